@@ -1,0 +1,42 @@
+// What the world is seen through and lit by: cameras, the light, the sky and the screen effect.
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/material.hpp"
+#include "platform/scene/object.hpp"
+
+namespace pellumar {
+
+// Of the running cameras, the one with the highest priority draws; among equals, the one added last.
+class Camera : public Listed<Camera> {
+ public:
+  int priority = 0;
+  float fieldOfView = 40;  // vertical, in degrees
+  bool keepsWidth = true;  // on screens narrower than 16:9 it sees more above and below, not less sideways
+
+  static const Camera* Drawing();
+};
+
+// Shines along its object's -Z.
+class DirectionalLight : public Listed<DirectionalLight> {};
+
+// Glowing surfaces bloom while one of these is running.
+class Bloom : public Listed<Bloom> {};
+
+struct Sky;
+
+// A sky with its haze and light tints. It shows once it is made the current one.
+class Skybox : public Component {
+ public:
+  // `Skybox("night")` is assets/skies/night.json.
+  explicit Skybox(std::string_view name);
+
+  Material material;
+  const Sky* sky;
+
+  void MakeCurrent();
+  static Skybox* Current();
+};
+
+}  // namespace pellumar
