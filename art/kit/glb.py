@@ -76,9 +76,10 @@ class Glb:
         self.document["extensionsRequired"] = ["KHR_mesh_quantization"]
         attributes = {
             "POSITION": self.accessor(np.asarray(positions, np.float32), bounds=True, vertex=True),
-            "NORMAL": self.accessor(_bytes_of(normals, np.int8), normalized=True, vertex=True),
             "COLOR_0": self.accessor(_bytes_of(np.clip(colours, 0, 1), np.uint8), normalized=True, vertex=True),
         }
+        if normals is not None:
+            attributes["NORMAL"] = self.accessor(_bytes_of(normals, np.int8), normalized=True, vertex=True)
         if uvs is not None:
             attributes["TEXCOORD_0"] = self.accessor(np.asarray(uvs, np.float32), vertex=True)
         if joints is not None:
