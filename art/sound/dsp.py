@@ -54,9 +54,9 @@ def glide(seconds, pitches):
 
 
 def decay(seconds, attack=0.001):
-    """A struck envelope, 50 dB down at its end."""
+    """A struck envelope, 50 dB down just before it closes."""
     time = clock(seconds)
-    return np.minimum(time / attack, 1) * np.exp(-5.8 * time / seconds)
+    return fade(np.minimum(time / attack, 1) * np.exp(-5.8 * time / seconds), seconds / 10)
 
 
 def noise(seconds):

@@ -35,7 +35,8 @@ def whoosh(seconds, pitch):
 
 
 def hit(pitch, ring):
-    blow = mix(thump(0.32, pitch, 58), burst(0.16, 250, 1800), 0.8 * burst(0.05, 1500, 8000), 0.35 * metal(0.45, ring))
+    blow = mix(thump(0.32, pitch, 58), 1.8 * burst(0.24, 300, 2000),
+               burst(0.07, 1500, 8000), 0.6 * metal(0.45, ring))
     return reverb(mix(drive(blow, 3), (0.05, 0.12 * debris(0.3))), 0.7, 0.25)
 
 
@@ -59,7 +60,7 @@ def fanfare(*chords):
 
 
 def gate_close():
-    return reverb(mix(thump(0.7, 170, 48), 0.7 * metal(1, 150), burst(0.18, 200, 3000),
+    return reverb(mix(thump(0.7, 170, 48), 1.2 * metal(1, 230), 1.5 * burst(0.25, 250, 3000),
                       (0.13, 0.4 * metal(0.2, 520)), (0.2, 0.15 * air(0.5, (5000, 3000)))), 1, 0.3)
 
 
@@ -71,7 +72,7 @@ def gate_open():
 
 def beam():
     ray = mix(sweep(swarm(2.2, (330, 165, 150, 147, 147, 140, 110)), (2600, 1100, 1100, 500), 1.8),
-              0.6 * air(2.2, (3000, 1500, 900), STEADY, 1.5), 0.25 * arcs(2.2))
+              0.25 * air(2.2, (3000, 1500, 900), STEADY, 1.2), 0.1 * arcs(2.2))
     ray = drive(ray * tremolo(2.2, 24, 0.35), 2.5) * curve(2.2, (1, 0.9, 0.85, 0.8, 0.6, 0))
     return reverb(mix(ray, thump(0.6, 260, 50), 0.5 * blip(0.3, (3200, 300))), 0.9, 0.25)
 
@@ -142,7 +143,7 @@ _SIGNALS = {
 }
 
 _EVENTS = {
-    "landing": lambda: reverb(mix(thump(0.6, 150, 45), 0.9 * burst(0.3, 120, 900), 0.5 * rumble(1),
+    "landing": lambda: reverb(mix(thump(0.6, 150, 45), 1.6 * burst(0.4, 200, 1100), 0.5 * rumble(1),
                                   (0.06, 0.25 * debris(0.6))), 0.8, 0.25),
     "hit_1": partial(hit, 260, 410),
     "hit_2": partial(hit, 200, 290),

@@ -5,7 +5,7 @@ from functools import partial
 
 import dsp
 import master
-from band import Backing, Drums, Melody, Score, perform
+from ensemble import Backing, Drums, Melody, Score, perform
 
 LOUDNESS = -17
 MENU_SECONDS = 53
@@ -83,7 +83,7 @@ SONGS = {
     "fight_theme": Song([
         Melody(OVERDRIVE, -1, -0.2, "RAC", -12), Melody(SAW_LEAD, -2, 0.1, "ACD"), Melody(HORNS, -1, 0, "B", -12),
         Melody(STRINGS, -3, 0.3, "BC"), Melody(BRASS, -4, -0.2, "RC"),
-        Backing(DISTORTION, -5, 0.6, 40, {"RAD": "p-p.p.p-p.p.p-p.", "B": "p-------------p.", "C": "p-----p-----p-p-"}),
+        Backing(DISTORTION, -5, 0.6, 40, {"RAD": "p-p.p.p-p.p.p-p.", "B": "p-----------", "C": "p-----p-----p-p-"}),
         Backing(ORGAN, -10, -0.6, 55, {"AC": HELD}), Backing(SQUARE_LEAD, -11, -0.5, 59, {"BD": "1343534313435343"}),
         Backing(PICK_BASS, -4, 0, 28, {"RACD": GALLOP, "B": "1-----1----1--3-"}),
         Drums(POWER_KIT, -2, 0, {"RA": ROCK, "B": HALF_TIME, "CD": DRIVING}, TOM_FILL, CRASH)], hall=1.3, loop=True),
@@ -93,6 +93,8 @@ SONGS = {
 def _export(title, name):
     song, score = SONGS[title], Score(title)
     sound = perform(score, song.players, song.hall)
+    # The deepest octave only eats headroom on a phone.
+    sound = dsp.equalise(sound, lambda f: 1 - 0.5 / (1 + (f / 95) ** 4))
     sound = dsp.wrap(sound, score.seconds) if song.loop else dsp.fade(sound[:dsp.frames(MENU_SECONDS)], 1)
     return master.write(name, sound, LOUDNESS, song.loop)
 

@@ -7,7 +7,7 @@ from functools import partial
 import numpy as np
 
 import master
-from dsp import (band, clock, curve, drive, glide, mix, morph, noise, phase, reverb, saw, sine, through, unit, wander)
+from dsp import band, clock, curve, drive, glide, mix, morph, noise, phase, reverb, saw, sine, through, unit, wander
 
 LOUDNESS = -15
 
@@ -49,7 +49,8 @@ FADING = (1, 1, 0.8, 0.65, 0.4, 0.2, 0)
 
 
 def _laugh(vowels, count, start):
-    peals = [Syllable(vowels, 0.15, (start * 0.94 ** n * 1.08, start * 0.94 ** n * 0.9), gap=0.04) for n in range(count)]
+    pitches = [start * 0.94 ** n for n in range(count)]
+    peals = [Syllable(vowels, 0.15, (pitch * 1.08, pitch * 0.9), gap=0.04) for pitch in pitches]
     return [*peals, Syllable(vowels, 0.36, (start * 0.85, start * 0.55), FADING)]
 
 
@@ -104,7 +105,8 @@ def _tract(vowels, size):
         for path, width in zip(formants, (140, 150, 210, 280, 350)):
             centre = through(path, progress)
             gains = gains * centre ** 2 / np.hypot(centre ** 2 - frequencies ** 2, width * frequencies)
-        return gains + 0.012
+        # A shout is far brighter than speech, and a real mouth has further resonances that lift the highs.
+        return (gains + 0.006) * (1 + 3.5 / (1 + (2300 * size / frequencies) ** 4))
 
     return response
 
@@ -144,7 +146,8 @@ def _export(throat, cry, name):
     voice = band(mix(*syllables), 80, 6500)
     # The cry comes back off the city, dulled: that is what makes it forty metres tall.
     echo = band(voice, 200, 1800)
-    return master.write(name, reverb(mix(voice, (0.13, 0.17 * echo), (0.28, 0.07 * echo)), 1, 0.33), LOUDNESS, quality=0)
+    giant = reverb(mix(voice, (0.13, 0.17 * echo), (0.28, 0.07 * echo)), 1, 0.33)
+    return master.write(name, giant, LOUDNESS, quality=0)
 
 
 def write_cast():

@@ -88,7 +88,7 @@ class Melody(Player):
         bars = [re.sub(r'"[^"]*"', "", bar.text) if bar.section in self.sections else "z8" for bar in score.bars]
         tune = path.with_suffix(".abc")
         tune.write_text(f"{score.header}%%MIDI program {self.program}\n%%MIDI transpose {self.transpose}\n"
-                        "%%MIDI beat 108 102 94 2\n" + "|\n".join(bars) + "|\n")
+                        "%%MIDI ratio 3 1\n%%MIDI beat 108 102 94 2\n" + "|\n".join(bars) + "|\n")
         log = subprocess.run(["abc2midi", tune, "-o", path], capture_output=True, text=True, check=True).stdout
         if "Warning" in log or "Error" in log:
             raise ValueError(score.header + log)
