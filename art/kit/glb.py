@@ -22,6 +22,14 @@ def _bytes_of(values, dtype):
     return np.round(np.asarray(values) * np.iinfo(dtype).max).astype(dtype)
 
 
+def _layout(rows):
+    return {
+        "componentType": _COMPONENT_TYPES[rows.dtype.name],
+        "type": _ELEMENT_TYPES[rows.shape[1]],
+        "count": len(rows),
+    }
+
+
 class Glb:
     def __init__(self):
         self.document = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}]}
@@ -46,11 +54,7 @@ class Glb:
     def accessor(self, values, normalized=False, bounds=False, vertex=False):
         """Stores a numpy array, one element a row. Rows of vertex data are padded to four bytes."""
         rows = values.reshape(len(values), -1)
-        entry = {
-            "componentType": _COMPONENT_TYPES[rows.dtype.name],
-            "type": _ELEMENT_TYPES[rows.shape[1]],
-            "count": len(rows),
-        }
+        entry = _layout(rows)
         if normalized:
             entry["normalized"] = True
         if bounds:
@@ -61,6 +65,15 @@ class Glb:
             fields["byteStride"] = rows.shape[1] * rows.itemsize
         entry["bufferView"] = self.view(np.ascontiguousarray(rows).tobytes(), **fields)
         return self.add("accessors", entry)
+
+    def packed_accessors(self, arrays):
+        """Stores many small arrays in one view, which halves their share of the JSON. Integers are normalised."""
+        view, offset, indices = self.view(b"".join(rows.tobytes() for rows in arrays)), 0, []
+        for rows in arrays:
+            fields = {"normalized": True} if rows.dtype.kind != "f" else {}
+            indices.append(self.add("accessors", {**_layout(rows), **fields, "bufferView": view, "byteOffset": offset}))
+            offset += rows.nbytes
+        return indices
 
     def node(self, name, parent=None, **fields):
         index = self.add("nodes", {"name": name, **fields})
