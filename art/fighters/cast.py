@@ -1,0 +1,34 @@
+"""Every model of the game, by the name of its file."""
+
+from functools import partial
+from typing import Callable, NamedTuple
+
+from colours import Palette, paint
+from guardians import brisal, corvan, dark, dovrak, kestar, lunric, oltrem, pyrrin, vashen
+from guardians.fusions import FUSIONS
+from monsters import elvast, fenrow, grulm, hallex, ombrith, savrin
+
+GUARDIANS = [brisal, kestar, dovrak, lunric, vashen, oltrem, pyrrin, corvan]
+MONSTERS = [hallex, fenrow, ombrith, savrin, grulm, elvast]
+
+
+class Model(NamedTuple):
+    name: str
+    describe: Callable
+    colours: Palette
+    aura: tuple[float, float, float]
+    monster: bool
+
+
+def _models():
+    characters = [*enumerate(GUARDIANS + MONSTERS, 1), ("dark_", dark)]
+    for prefix, character in characters:
+        name = character.__name__.rpartition(".")[2].title()
+        for form, colours in enumerate(character.PALETTES):
+            model = Model(name, partial(character.build, form), colours, paint(character.AURA)[:3], character in MONSTERS)
+            yield f"{prefix}{'abc'[form]}", model
+    for partners, (describe, colours) in FUSIONS.items():
+        yield f"fusion_{partners}", Model("Fusion", describe, colours, colours.glow[:3], False)
+
+
+CAST = dict(_models())

@@ -1,0 +1,51 @@
+"""Brisal, the flame knight with swept-back horns."""
+
+import armour
+import helms
+import wings
+from anatomy import Body, abdominals, core, figure, on_head
+from colours import palette
+from mesh import X, pair
+from rigging import PAULDRON
+from shapes import blade, flame, horn
+
+AURA = "ff5a14"
+PALETTES = [
+    palette("45404f d92b38 8a8496 f5b23c ff8a1e"),
+    palette("7d1626 f23a2a 453c4c ffc63f ff9420"),
+    palette("b81e2c 463a4c f03c28 ffb92e ff7a14"),
+]
+
+
+def horns(colours, reach=1.0):
+    line = [(0.15, -0.13, 0.36), (0.29, 0.0, 0.45), (0.24 + 0.1 * reach, 0.28 * reach, 0.42 + 0.14 * reach),
+            (0.2 + 0.1 * reach, 0.5 * reach, 0.45 + 0.38 * reach)]
+    return pair(horn(line, 0.09, [colours.trim, colours.trim, colours.glow]))
+
+
+def shoulder_flames(colours, height=1.0):
+    tongues = ((0.66, 0.75, 0.55), (0.86, 1.12, 0.75), (1.04, 1.4, 0.45))
+    return pair(flame((x, 0.06, 3.42), (tip, 0.3, 3.5 + rise * height), 0.13, colours, armour.WING_FACING).on(PAULDRON)
+                for x, tip, rise in tongues)
+
+
+def build(form, c):
+    body = Body(c)
+    head = [helms.face(c, c.armour, c.accent), helms.brow(c.trim, 0.47), helms.cheeks(c, c.armour), helms.grille(c.glow),
+            horns(c, (0.9, 1.15, 1.5)[form]),
+            blade([(0, -0.22, 0.4), (0, -0.05, 0.56), (0, 0.32, 0.62)], (0.03, 0.09, 0.06, 0), c.armour, X)]
+    yield figure(body), core(body), armour.belt(body), armour.backplate(body)
+    yield pair(armour.gauntlet(body, point=0.85 - 0.12 * form), armour.boot(body))
+    yield pair(armour.pointed_pauldron(body, size=(0.9, 1.15, 1.25)[form], rise=8 + 8 * form, layers=2 if form else 1))
+    if form == 0:
+        yield armour.pectorals(body, trim=c.trim), abdominals(body), pair(armour.thigh_flash(body))
+    else:
+        yield armour.cuirass(body), armour.chevron(body, c.accent), armour.lames(body), armour.tassets(body)
+        head.append(flame((0, -0.08, 0.5), (0, 0.25, 0.85 + 0.15 * form), 0.12, c, X))
+    if form == 1:
+        yield pair(armour.cuisse(body)), shoulder_flames(c, 0.8)
+    if form == 2:
+        rays = [(28, 1.7), (50, 2.2), (74, 2.0), (98, 1.6), (124, 1.15)]
+        yield pair(wings.fan(lambda root, point: flame(root, point, 0.25, c, armour.WING_FACING), rays))
+        yield armour.tabard(body, c.accent), pair(armour.thigh_flash(body, c.trim))
+    yield on_head(head)

@@ -1,0 +1,55 @@
+"""Kestar, the falcon: a hooked helm and feathered pauldrons."""
+
+import armour
+import helms
+import wings
+from anatomy import Body, abdominals, core, figure, on_head
+from colours import palette
+from mesh import X, Y, join, pair
+from rigging import PAULDRON
+from shapes import feather
+
+AURA = "14f0c8"
+PALETTES = [
+    palette("128a92 f2f6f8 1fc4b8 f7c548 52ffe0"),
+    palette("e2ecf2 0fb0ac 0c6478 ffd04a 52ffe0"),
+    palette("0f5a70 ffffff 16d6c4 ffc933 40ffe0"),
+]
+
+
+def feathered_pauldron(body, plume, tips, length=1.0):
+    yield armour.round_pauldron(body, size=0.92)
+    for y, reach, rise in ((-0.2, 0.5, -0.18), (-0.1, 0.66, 0.02), (0.04, 0.74, 0.26), (0.18, 0.62, 0.42)):
+        point = (0.72 + reach * length, y * 1.5 + 0.12, 3.36 + rise * length)
+        yield feather((0.62, y, 3.36), point, 0.13, [plume, plume, tips], (0.2, -1, 0.5), (0.04, -0.04, -0.03)).on(PAULDRON)
+
+
+def _spurs(loft, t, bone, colours):
+    root = loft.at(125, t)
+    return join(feather(root, root + (0.2, 0.42 - rise / 3, rise), 0.08, colours, X) for rise in (0.2, 0.45)).on(bone)
+
+
+def build(form, c):
+    body = Body(c, chest=0.98, waist=0.92, arms=0.94, legs=0.94)
+    tips = c.glow if form == 2 else c.accent
+    plumes = [feather((0.2, -0.04, 0.22 + 0.07 * i), (0.36 + 0.04 * form, 0.42 + 0.08 * form, 0.26 + (0.2 + 0.05 * form) * i),
+                      0.07, [c.armour, c.armour, tips], X) for i in range(3)]
+    head = [helms.face(c, c.armour, c.suit), helms.brow(c.accent), helms.cheeks(c, c.armour),
+            helms.beak(c.trim, 0.22, 0.14, 0.12), pair(plumes)]
+    yield figure(body), core(body, 3, 1.1, 0.15), armour.belt(body), armour.backplate(body)
+    yield pair(armour.gauntlet(body), armour.boot(body), _spurs(body.leg, 1.8, "shin.L", [c.armour, tips]))
+    yield pair(feathered_pauldron(body, c.armour, tips, (0.9, 1.25, 1.0)[form]))
+    if form == 0:
+        yield armour.cuirass(body, point=2.7), abdominals(body), pair(armour.thigh_flash(body))
+    else:
+        yield armour.cuirass(body), armour.chevron(body, c.trim), armour.lames(body), armour.tassets(body)
+        yield pair(_spurs(body.arm, 1.5, "forearm.L", [c.accent, c.glow]))
+        head += [feather((0, -0.1 + y, 0.46), (0, 0.2 + y * 2.4, 1.0 - y), 0.09, [c.accent, c.accent, c.glow], X)
+                 for y in (0, 0.16)]
+    if form == 1:
+        yield pair(armour.cuisse(body))
+        yield join(feather((x / 4, 0.25, 2.25), (x, 0.7, 1.1 + abs(x) / 2), 0.15, [c.armour, c.armour, c.accent], Y)
+                   for x in (-0.5, -0.18, 0.18, 0.5)).on("hips")
+    if form == 2:
+        yield pair(wings.feathered(c.trim, c.accent, [c.armour, c.armour, c.glow], 1.1))
+    yield on_head(head)

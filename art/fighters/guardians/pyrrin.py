@@ -1,0 +1,54 @@
+"""Pyrrin, the duellist, with antlers and a blade on each forearm."""
+
+import numpy as np
+
+import armour
+import helms
+import wings
+from anatomy import Body, abdominals, core, figure, on_head
+from colours import BONE, palette
+from mesh import FRONT, X, join, pair
+from plates import stripe
+from shapes import blade, horn, shard
+
+AURA = "ff2ea6"
+PALETTES = [
+    palette("b81f78 f6eddc 70205c e8c08a ff7ad0"),
+    palette("4e1c50 f0288f f6eddc fff0d8 ff8ad8"),
+    palette("f6eddc 6a1a62 ff2f9e ffd27a ff5cc4"),
+]
+
+
+def _antler(c, form):
+    beam = np.array([(0.1, -0.08, 0.44), (0.26, -0.02, 0.62), (0.4, 0.12, 0.82), (0.38, 0.24, 1.1)])
+    tines = [(1, (-0.04, -0.24, 0.22)), (2, (0.24, 0.08, 0.12)), (2, (-0.16, -0.12, 0.24)), (1, (0.3, -0.04, 0.02))]
+    colours = [BONE, c.glow] if form else BONE
+    parts = [horn(beam, 0.055, [BONE, BONE, c.glow] if form else BONE, 5)]
+    parts += [horn([beam[at], beam[at] + np.multiply(reach, (0.65, 0.65, 0.3)), beam[at] + reach], 0.04, colours, 4, 3)
+              for at, reach in tines[: 2 + form]]
+    return join(parts).scaled((0.9, 1.08, 1.35)[form], beam[0])
+
+
+def _forearm_blade(body, length):
+    arm, c = body.arm, body.colours
+    line = [arm.at(105, 1.15, 0.02), arm.at(105, 1.7, 0.2), arm.at(105, 2.0 + length / 2, 0.26), arm.at(105, 2.0 + length, 0.1)]
+    return blade(line, (0.04, 0.15, 0.12, 0), BONE, FRONT, c.glow, 0.2).on("forearm.L")
+
+
+def build(form, c):
+    body = Body(c, chest=0.92, waist=0.82, arms=0.86, legs=0.92, shins=0.85)
+    head = [helms.face(c, c.armour if form else c.suit, BONE), helms.brow(BONE, 0.5), pair(_antler(c, form)),
+            pair(stripe(helms.SKULL, [(26, 0.02), (40, 0.16)], 10, c.glow, 0.04),
+                 shard((0.19, 0.0, 0.24), (0.44, 0.2, 0.42), 0.07, c.armour, (0.5, -1, 0))),
+            blade([(0, 0.15, 0.45), (0, 0.42, 0.4), (0, 0.52, 0.05), (0, 0.66, -0.2)], (0.04, 0.11, 0.08, 0), c.accent, X, thickness=0.6)]
+    yield figure(body), core(body, 4, 1.6, 0.105), armour.belt(body), armour.backplate(body), on_head(head, size=1.1)
+    yield pair(armour.gauntlet(body, size=0.98), armour.boot(body, knee=0.6), _forearm_blade(body, 0.95 + 0.22 * form))
+    if form == 0:
+        yield armour.pectorals(body, trim=c.trim), abdominals(body), pair(armour.thigh_flash(body))
+        yield armour.pointed_pauldron(body, size=0.95), join(armour.round_pauldron(body, size=0.8)).mirrored()
+        return
+    yield armour.cuirass(body, point=2.48), armour.chevron(body, c.accent), armour.collar(body, height=3.8)
+    yield pair(armour.pointed_pauldron(body, rise=18)), armour.coat_tails(body, c.armour, c.accent, 1.0)
+    if form == 2:
+        rays = [(48, 1.5), (72, 1.75), (96, 1.7), (120, 1.5)]
+        yield pair(wings.fan(lambda root, point: shard(root, point, 0.12, BONE, armour.WING_FACING, edge=c.glow), rays, gap=0.55))

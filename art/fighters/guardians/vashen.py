@@ -1,0 +1,54 @@
+"""Vashen, from the future: a visor, and plates that float."""
+
+import armour
+import helms
+import wings
+from anatomy import Body, core, figure, on_head
+from colours import RECESS, palette
+from mesh import X, Z, join, pair
+from plates import about, inlay, plate, stripe
+from rigging import PAULDRON
+from shapes import arc, blade, shard
+
+AURA = "8cff1e"
+PALETTES = [
+    palette("343a48 9be028 5c6678 d6f5a8 b4ff3c"),
+    palette("74b81c 363c4c 59647a b6f53a c4ff46"),
+    palette("303644 e8f2ee 8fe01e 59647a a8ff28"),
+]
+
+
+def floating_plates(colours, colour, count=2):
+    for i in range(count):
+        root, point = (0.56 + 0.24 * i, 0.0, 3.62 - 0.13 * i), (1.35 + 0.16 * i, 0.12, 3.85 - 0.42 * i)
+        yield shard(root, point, 0.24 - 0.03 * i, colour, (0.1 + 0.3 * i, -0.7, 0.8), 0.25, colours.glow).on(PAULDRON)
+
+
+def _head(c, form):
+    skull = helms.SKULL
+    yield skull.skin(c.accent, 12)
+    yield inlay(skull, about(0, (0, 0.1, 0.32), (100, 0.2, 0.38)), RECESS, 0.008)
+    yield plate(skull, about(0, (0, 0.15, 0.25), (45, 0.205, 0.29), (92, 0.27, 0.32)), c.hot, lift=0.02, ridge=0.02)
+    yield plate(skull, about(0, (0, -0.07, 0.11), (45, 0.0, 0.16), (100, 0.08, 0.22)), c.armour, lift=0.02, ridge=0.03, rows=2)
+    yield blade([(0, -0.36, 0.28), (0, -0.1, 0.45), (0, 0.2, 0.5), (0, 0.58 + 0.1 * form, 0.6)], (0, 0.23, 0.25, 0.15, 0),
+                c.armour, Z, thickness=0.5)
+    yield pair(shard((0.29, -0.08, 0.14), (0.38, 0.3, 0.62 + 0.16 * form), 0.08, c.accent, X, edge=c.glow))
+
+
+def build(form, c):
+    body = Body(c, chest=0.95, waist=0.9, arms=0.92, legs=0.94, squareness=2.3)
+    yield figure(body), core(body, 6, 1.0), armour.belt(body, c.accent), armour.backplate(body), armour.lames(body)
+    yield pair(armour.gauntlet(body), armour.boot(body), floating_plates(c, c.armour, 3 if form else 2))
+    yield pair(stripe(body.arm, [(70, -0.1), (70, 0.4), (30, 0.9)], 12, c.glow))
+    yield on_head(_head(c, form))
+    if form == 0:
+        yield armour.pectorals(body, c.accent, c.glow), armour.chevron(body, c.armour), pair(armour.thigh_flash(body))
+        return
+    yield armour.cuirass(body), armour.chevron(body, c.glow, depth=0.1), armour.collar(body), pair(armour.cuisse(body))
+    yield pair(shard((0.66, 0, 2.3), (0.98, 0.1, 1.3), 0.2, c.armour, (1, -0.6, 0.3), 0.2, c.glow).on("thigh.L"),
+               shard(body.arm.at(110, 2.0, 0.26), body.arm.at(110, 0.8, 0.36), 0.18, c.armour, (1, -0.3, 0.5), 0.2, c.glow).on("forearm.L"))
+    if form == 2:
+        rays = [(14, 1.0), (46, 1.45), (78, 1.2), (110, 1.35), (142, 0.9)]
+        yield pair(wings.fan(lambda root, point: shard(root, point, 0.22, c.suit, armour.WING_FACING, 0.2, c.glow), rays, gap=0.95))
+        yield join(blade(arc((0, 0.62, 3.3), 0.85, start, start + 50, 4), (0, 0.06, 0.06, 0.06, 0), c.glow, steps=4)
+                   for start in range(5, 360, 60)).on("chest")

@@ -1,0 +1,48 @@
+"""What the monsters have in common: snouts, teeth, eyes and spines."""
+
+import numpy as np
+
+from colours import BONE, RECESS
+from loft import Loft
+from mesh import X, Z, join, pair
+from plates import about, inlay, plate
+from shapes import blade, spike
+
+
+def snout(sections, height, slope=0.0, **options):
+    """A loft that points forwards from the head's joint. Angle 0 is its top, and t is the distance ahead."""
+    return Loft(sections, {0: (0, 0, height), 1: (0, -1, height + slope)}, Z, **options)
+
+
+def teeth(jaw, angle, ts, length, colour=BONE):
+    """A row along each side of a jaw. They point up, or down if the length is negative."""
+    roots = [jaw.at(angle, t, -0.025) for t in ts]
+    return pair(spike(root, root + Z * length * (0.8 if i % 2 else 1), abs(length) * 0.38, colour) for i, root in enumerate(roots))
+
+
+def glare(skull, angle, back, front, colour, size=14):
+    """A slanted eye in a dark socket, on the left side of a snout."""
+    middle = (back + front) / 2
+
+    def shape(grow):
+        reach = (front - back) / 2 * grow
+        return [(angle - size * grow, middle - reach * 1.1, middle - reach * 0.8), (angle, middle - reach, middle + reach * 0.5),
+                (angle + size * 0.6 * grow, middle - reach * 0.2, middle + reach)]
+
+    return inlay(skull, shape(1.5), RECESS, 0.012) + inlay(skull, shape(1), colour, 0.026)
+
+
+def spines(loft, angle, ts, heights, colours, rake, width=0.45, edge=None):
+    """Fins in a row along a loft, leaning by `rake`."""
+    fins = []
+    for t, height in zip(ts, np.interp(np.linspace(0, 1, len(ts)), np.linspace(0, 1, len(heights)), heights)):
+        line = [loft.at(angle, t, -0.04), loft.at(angle, t, height * 0.55), loft.at(angle, t, height) + np.multiply(rake, height)]
+        fins.append(blade(line, (height * width, height * width * 0.6, 0), colours, X, edge, 0.4, 3))
+    return join(fins).on(loft.rig)
+
+
+def scutes(loft, ts, reach, colour, angle=0):
+    """Overlapping belly plates between the given values of t."""
+    for low, high in zip(ts, ts[1:]):
+        surface = loft.padded({low: 0.03, high: 0})
+        yield plate(surface, about(angle, (0, low - 0.03, high), (reach, low + 0.05, high + 0.03)), colour, lift=0.012, ridge=0.01, rows=1)
