@@ -33,7 +33,7 @@ class Loft:
         self._padding = {0: 0}
         self.rig = rig
         side = np.cross(before, front)
-        self.flipped = side @ (X - 0.01 * FRONT) > 0
+        self.flipped = side @ (X - 0.01 * FRONT) < 0
 
     @staticmethod
     def _filled(t, width, front=None, back=None, shift=0):
@@ -56,7 +56,7 @@ class Loft:
         along = unit(self.centre(t + 0.15) - self.centre(t - 0.15))
         side = unit(np.cross(along, self._front))
         ahead = np.cross(side, along)
-        side = side if self.flipped else -side
+        side = -side if self.flipped else side
         width, front, back, shift = np.moveaxis(_interpolated(t, self.sections[:, 0], self.sections[:, 1:]), -1, 0)
         sin, cos = np.sin(np.radians(angle)), np.cos(np.radians(angle))
         power = np.where(cos > 0, self._prow, self._squareness)
