@@ -11,14 +11,17 @@ from stage import Stage
 PITCH = 4  # from street to street; the boulevard takes one whole row
 BLOCKS = 11  # each way from the centre
 FACADES, BAYS = 4, 8  # the building texture is four facades of 8 x 8 windows, then a column of four roofs
+# Each facade's window within a bay of 32 pixels: left, top, width, height, and the range of its colour.
+WINDOWS = ((7, 8, 18, 16, "88a4cc", "b0d0ec"), (0, 9, 32, 13, "88a4cc", "b0d0ec"),
+           (1, 2, 30, 28, "9cbce0", "c4e0f4"), (8, 0, 16, 32, "9cbce0", "c4e0f4"))
 
-WALLS = ("f4ead8", "f0c8a0", "e89c84", "f6f2ec", "a8d0d0", "f2dc98", "c4c8dc", "dcb0a8")
-ROOFS = ("c8ccd4", "b0b8c8", "d8d0c4", "a4c0b0")
+WALLS = ("fcf4e4", "fcdcbc", "f8b8a0", "fcfcf8", "c4e8e8", "fcecbc", "dce0f4", "fcf4e4")
+ROOFS = ("e0e4ec", "c8d0e4", "f0e4d8", "c8dcd8")
 TILES = ("d87058", "c86060", "5890b0", "e09058")
 GLASS = ("a8d4f4", "e8f0f8", "88b4e4", "a0dce0", "f0e4d4", "c0c8ec")
-LEAVES = ("58a858", "74bc58", "489868", "74bc58", "f0a8c0")
+LEAVES = ("68bc60", "88d060", "58ac70", "88d060", "fcb8cc")
 PAINTWORK = ("e85048", "f8d048", "f8f8f8", "4888e0", "f8f8f8", "48c0a8")
-ASPHALT, PAVING, KERB, LINE, LAWN = "6c748c", "c4c0bc", "e0dcd4", "dce0e8", "88bc70"
+ASPHALT, PAVING, KERB, LINE, LAWN = "7c86a0", "d0ccc8", "e8e4dc", "d0d6e4", "88bc70"
 
 
 def _street_texture():
@@ -47,13 +50,12 @@ def _street_texture():
 
 def _building_texture(rng):
     picture = canvas(256 * (FACADES + 1), 256, "ffffff")
-    # Each style's window within a bay of 32 pixels: left, top, width, height.
-    for style, (left, top, width, height) in enumerate(((7, 8, 18, 16), (0, 9, 32, 13), (1, 2, 30, 28), (8, 0, 16, 32))):
+    for style, (left, top, width, height, dullest, brightest) in enumerate(WINDOWS):
         for column, row in np.ndindex(BAYS, BAYS):
             x, y = style * 256 + column * 32 + left, row * 32 + top
-            pane = mix("5878a8", "90b8dc", rng.random() ** 3) if style < 2 else mix("80a4d0", "b4d4ec", rng.random() ** 2)
+            pane = mix(dullest, brightest, rng.random() ** 2.5)
             fill(picture, x, y, width, height, pane)
-            fill(picture, x, y, width, 3, scaled(pane, 0.75))
+            fill(picture, x, y, width, 3, scaled(pane, 0.85))
     for column, row in np.ndindex(2, 2):
         x, y = FACADES * 256 + column * 128, row * 128
         fill(picture, x + 8, y + 8, 112, 112, "a8acc0")
@@ -66,7 +68,7 @@ def _building_texture(rng):
 
 class City(Stage):
     def __init__(self):
-        super().__init__(7, "fffcf4", "98a0cc", rgba("283068", 0.34))
+        super().__init__(7, "fffcf8", "a0a8d8", rgba("283068", 0.34))
         self.streets = Layer("Ground", _street_texture())
         self.buildings = Layer("Buildings", _building_texture(self.rng))
 
@@ -77,7 +79,7 @@ class City(Stage):
             sides = (((row + 0.5) * PITCH, top + 0.5), ((row - 0.5) * PITCH, top))
             self.streets.sheet([[(x, 0, z) for x in xs] for z, _ in sides],
                                uvs=[[(x / PITCH + 0.5, v) for x in xs] for _, v in sides])
-        self.scenery.band(lathe(0, [(360, -0.1), (160, -0.1), (80, -0.1), (reach - 1, -0.1)], 16), ["80b078"] * 4)
+        self.scenery.band(lathe(0, [(360, -0.1), (160, -0.1), (80, -0.1), (reach - 1, -0.1)], 16), ["78b878"] * 4)
 
     def storeys(self, lower, upper, colour, style, storey):
         for corner in range(len(lower)):
@@ -106,16 +108,27 @@ class City(Stage):
         self.marking(rectangle(centre, 3.1, 3.1), LAWN)
         self.marking(lathe(centre, [(self.rng.uniform(0.6, 0.85, 9), 0)], 9)[0], "70b8e0", 2)
         for bearing in range(0, 360, 45):
-            self.tree(centre + at(bearing + 10, self.rng.uniform(1, 1.4)), self.rng.uniform(0.3, 0.5), self.pick(LEAVES))
+            place = centre + at(bearing + 10, self.rng.uniform(1, 1.4))
+            self.tree(place, self.rng.uniform(0.24, 0.36), self.pick(LEAVES))
+
+    def car_park(self, centre):
+        """It lies between the usual camera and the fighters, where buildings would hide their feet."""
+        self.marking(rectangle(centre, 3, 3), "8c96ac")
+        for column, row in np.ndindex(12, 3):
+            bay = centre + (column * 0.24 - 1.32, 0, row * 0.9 - 1.15)
+            self.marking(rectangle(bay + (0.12, 0, 0), 0.016, 0.42), LINE, 2)
+            if self.rng.random() < 0.3:
+                self.car(bay, 90)
 
     def low_quarter(self, centre):
-        tallest = 0.62 if centre[2] > 0 else 1.08
-        for column, row in np.ndindex(3, 2):
-            place = centre + ((column - 1) * 1.06, 0, (row - 0.5) * 1.7)
-            width, depth, kind = self.rng.uniform(0.68, 0.92), self.rng.uniform(0.75, 1.25), self.rng.random()
-            if kind < 0.1:
-                self.tree(place, 0.55, self.pick(LEAVES))
-            elif kind < 0.4:
+        tallest = 0.5 if centre[2] > 0 else 1.08
+        lots = 3 if np.linalg.norm(centre) < 12 else 2
+        for column, row in np.ndindex(lots, 2):
+            place = centre + ((column + 0.5) * 3.2 / lots - 1.6, 0, (row - 0.5) * 1.7)
+            width, depth, kind = self.rng.uniform(2, 2.7) / lots, self.rng.uniform(0.8, 1.3), self.rng.random()
+            if kind < 0.08:
+                self.tree(place, 0.5, self.pick(LEAVES))
+            elif kind < 0.4 and lots == 3:
                 self.house(place, width, depth * 0.7, self.pick((0.18, 0.3)))
             else:
                 height = tallest * self.rng.uniform(0.4, 1)
@@ -156,35 +169,39 @@ class City(Stage):
             distance = np.linalg.norm(centre)
             # Towers gather in six districts, with open sky straight behind the fighters.
             downtown = np.sin(np.arctan2(centre[0], -centre[2]) * 3) ** 2
-            if centre[2] == 0 or distance > 48:
+            if centre[2] == 0 or distance > 47:
                 continue
-            if (centre[0], centre[2]) in ((4, -4), (-4, 4), (-12, -4), (8, 8)):
+            if (centre[0], centre[2]) == (0, 4):
+                self.car_park(centre)
+            elif (centre[0], centre[2]) in ((4, -4), (-4, 4), (4, 4)):
                 self.park(centre)
             elif distance < 16.2:
                 self.low_quarter(centre)
             elif distance < 29:
                 self.middle_quarter(centre, distance)
             elif self.rng.random() < 0.3 + 0.3 * downtown:
-                self.tower(centre + self.rng.uniform(-0.5, 0.5, 3) * (1, 0, 1), 2.5 + downtown * self.rng.uniform(1, 8.5))
+                place = centre + self.rng.uniform(-0.5, 0.5, 3) * (1, 0, 1)
+                self.tower(place, 2.5 + downtown * self.rng.uniform(1, 8.5))
 
-    def car(self, place):
+    def bus(self, place):
         colour = self.pick(PAINTWORK)
-        if self.rng.random() < 0.15:
-            self.solid([rectangle(place, 0.5, 0.14, y) for y in (0, 0.07, 0.12, 0.15)], [colour, "405878", colour])
-            return
-        self.box(place, 0.27, 0.13, 0.055, colour)
-        cabin = [rectangle(place, 0.17, 0.12, 0.055), rectangle(place, 0.11, 0.1, 0.1)]
+        self.solid([rectangle(place, 0.5, 0.14, y) for y in (0, 0.07, 0.12, 0.15)], [colour, "405878", colour])
+
+    def car(self, place, bearing=0):
+        colour = self.pick(PAINTWORK)
+        self.box(place, 0.27, 0.13, 0.055, colour, bearing, shadow=False)
+        cabin = [rectangle(place, 0.17, 0.12, 0.055, bearing), rectangle(place, 0.11, 0.1, 0.1, bearing)]
         self.solid(cabin, "405878", colour, shadow=False)
 
     def dress_boulevard(self):
-        for column in range(-3, 4):
+        for column in range(-2, 3):
             for z in (-1.68, 1.68):
                 for x in (-1.2, -0.4, 0.4, 1.2):
-                    self.tree(np.array([column * PITCH + x, 0, z]), 0.27, self.pick(LEAVES), 4)
-        for x in np.arange(-15, 15, 0.75):
+                    self.tree(np.array([column * PITCH + x, 0, z]), 0.25, self.pick(LEAVES), 4)
+        for x in np.arange(-10.5, 10.5, 0.8):
             # The traffic has stopped short of the giants' feet.
             lanes = (-1.12, 1.12) if abs(x) < 3.6 else (-1.12, -0.68, -0.26, 0.26, 0.68, 1.12)
-            self.car(np.array([x, 0, self.pick(lanes)]))
+            (self.bus if self.rng.random() < 0.15 else self.car)(np.array([x, 0, self.pick(lanes)]))
 
 
 CLOUD_TONES = ("b4ccec", "dce8f8", "ffffff")
@@ -198,6 +215,6 @@ def export():
     city.build_quarters()
     city.dress_boulevard()
     city.mast(at(-5, 52))
-    city.mountains(16, 125, 17, ("5890a0", "f4f8ff"))
-    city.mountains(18, 78, 5, ("68a870", "80b878"))
+    city.mountains(12, 118, 18, ("4878b8", "ffffff"))
+    city.mountains(15, 72, 5.5, ("58ac70", "78c078"))
     save("city", [city.buildings, city.scenery, city.streets, heavens.clouds(CLOUD_TONES, CLOUDS), city.shadows])

@@ -8,6 +8,9 @@ from paint import bell, canvas, cells, coordinates, mix, png, rgba, scaled, smoo
 from shapes import UP, at, lathe, scatter
 from stage import Stage, ground
 
+# radius, half the width, colour
+RINGS = ((4.6, 0.07, "5838b0"), (5, 0.22, "281860"), (8.5, 0.14, "383090"), (14, 0.35, "402888"), (23, 0.9, "302070"))
+
 
 def _floor_texture():
     rng = np.random.default_rng(1)
@@ -40,22 +43,21 @@ def _streaks(rng):
 
 def _rings():
     layer = Layer("Rings", additive=True, haze=False, two_sided=True)
-    for radius, width, colour in ((4.6, 0.07, "5838b0"), (5, 0.22, "281860"), (8.5, 0.14, "383090"), (14, 0.35, "402888"),
-                                  (23, 0.9, "302070")):
+    for radius, width, colour in RINGS:
         profile = [(radius + offset, 0.008) for offset in (width, 0, -width)]
         layer.band(lathe(0, profile, 56), ["000000", colour, "000000"])
     return layer
 
 
 def export():
-    void = Stage(9, "a888f0", "30245c", None)
+    void = Stage(9, "a888f0", "40307c")
     rng = void.rng
     for place in scatter(rng, 46, 19, 34):
         size = rng.uniform(0.15, 0.6)
         lean = np.array([(1, 0, 0), (rng.uniform(-0.35, 0.35), 1, 0), (0, 0, 1)])
         shard = lathe(0, [(0, -size * 2.6), (size, 0), (0, size * 1.6)], 4, rng.uniform(0, 90))
         centre = place + UP * rng.uniform(1.8, 11)
-        void.solid([centre + ring @ lean for ring in shard], "7060b0", shadow=False)
+        void.solid([centre + ring @ lean for ring in shard], "9080d8", shadow=False)
     motes = heavens.glows()
     for place in scatter(rng, 110, 16, 32):
         size = rng.uniform(0.15, 0.5)

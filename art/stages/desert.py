@@ -26,7 +26,7 @@ def _sand_texture():
     ripples = np.sin((v * 22 + u * 7) * 2 * np.pi + noise(u, 22, 2) * 2.6)
     sand = mix(sand, "dca46c", smoothstep(0.4, 0.9, ripples) * smoothstep(0.1, 0.9, drift) * 0.55)
     _, border = cells(u + noise(u, 6, 3) * 0.003, v + noise(u, 6, 4) * 0.003, np.random.default_rng(5).random((110, 2)))
-    return png(mix(sand, "bc8058", smoothstep(0.0045, 0.001, border) * smoothstep(0, -0.7, drift) * 0.8), 24)
+    return png(mix(sand, "bc8058", smoothstep(0.0045, 0.001, border) * smoothstep(0, -0.7, drift) * 0.65), 24)
 
 
 def _sand_tint(x, z):
@@ -40,7 +40,7 @@ def _highway(x):
 
 class Desert(Stage):
     def __init__(self):
-        super().__init__(3, "fffaf0", "a088b8", rgba("683860", 0.34))
+        super().__init__(3, "fffcf8", "a888bc", rgba("683860", 0.34))
 
     def mesa(self, place, radius, height):
         sides = 16 if radius > 4 else 8
@@ -48,19 +48,25 @@ class Desert(Stage):
         rings = []
         for spread, rise, _ in STRATA:
             skirt = max(spread - 1, 0) * max(height * 0.55 - radius, 0)
-            rings.append(circle(place, outline * spread * self.rng.uniform(0.96, 1.04, sides) + skirt, sides, height * rise))
+            radii = outline * spread * self.rng.uniform(0.96, 1.04, sides) + skirt
+            rings.append(circle(place, radii, sides, height * rise))
         self.solid(rings, [colour for *_, colour in STRATA[:-1]])
 
     def arch(self, bearing, distance, span):
-        angles = np.linspace(-0.12, np.pi + 0.12, 11)
-        path = np.stack([np.cos(angles) * span, np.sin(angles).clip(-1, 0.96) * span * 1.35, -distance + angles * 0], 1)
-        radii = span * (0.42 - 0.26 * np.abs(np.sin(angles)) ** 0.6) * self.rng.uniform(0.88, 1.12, 11)
-        colours = [STRATA[band][2] for band in (1, 2, 3, 4, 6, 6, 4, 3, 2, 1)]
-        self.solid(tube(turned(path, bearing), radii, 6), colours, shadow=False)
+        path = np.array([(-1.2, -0.1), (-1.1, 0.4), (-1.04, 0.9), (-0.8, 1.36), (-0.3, 1.52), (0.3, 1.44), (0.8, 1.16),
+                         (1, 0.76), (1.02, 0.36), (1.1, -0.1)]) * span
+        radii = np.array([0.85, 0.52, 0.44, 0.4, 0.25, 0.18, 0.24, 0.22, 0.3, 0.6]) * span
+        colours = [STRATA[band][2] for band in (1, 2, 4, 6, 6, 6, 4, 2, 1)]
+        self.solid(tube(turned([(x, y, -distance) for x, y in path], bearing), radii, 5), colours, shadow=False)
 
     def dune(self, place, size):
-        rings = [circle(place, size * self.rng.uniform(0.8, 1.4, 7), 7), circle(place + (size * 0.3, 0, 0), 0, 7, size * 0.24)]
-        self.solid(rings, "f0bc80", shadow=False)
+        """A winding crest between a sunlit slope and a shaded one."""
+        along = np.linspace(-1, 1, 7)
+        bulge = np.cos(along * np.pi / 2)[:, None] * size
+        spine = place + np.stack([np.sin(along * 4) * 0.25 + along * 0.7, along * 0, along], axis=1) * size * 1.3
+        crest = spine + UP * bulge * 0.27
+        self.scenery.sheet([spine + bulge * (1.2, 0, 0), crest][::-1], [[rgba("fcd8a0")], [rgba("ecb478")]])
+        self.scenery.sheet([spine - bulge * (0.9, 0, 0), crest], [[rgba("e0a070")], [rgba("c88468")]])
 
     def cactus(self, place, height):
         self.solid(tube([place, place + UP * height], height * 0.1), "58a068")
@@ -95,7 +101,8 @@ class Desert(Stage):
         xs = np.arange(-60, 60.1, 1.5)
         for start, end in zip(map(_highway, xs), map(_highway, xs[1:])):
             side = np.array([0, 0, 1.0])
-            for level, (width, finish, colour) in enumerate(((0.36, end, "8c8088"), (0.025, (start + end) / 2, "f8e8b0"))):
+            road, dash = (0.36, end, "8c8088"), (0.025, (start + end) / 2, "f8e8b0")
+            for level, (width, finish, colour) in enumerate((road, dash)):
                 strip = [start + side * width, finish + side * width, finish - side * width, start - side * width]
                 self.marking(np.array(strip), colour, level + 1)
         for x, colour in ((-9, "4888d0"), (-4.6, "e05848"), (0.3, "f0c040"), (5.4, "48a8a0"), (10.5, "e05848")):
@@ -131,19 +138,20 @@ def export():
     desert.power_line(((-34, 4), (-22, -8), (-11, -17), (1, -26), (13, -35)))
     desert.outpost(np.array([5.6, 0, -6.2]))
     desert.outpost(np.array([-11, 0, 5.0]))
-    for place in scatter(rng, 30, 24, 70):
-        desert.dune(place, rng.uniform(2.5, 5.5))
-    for place in scatter(rng, 110, 3, 24):
+    for place in scatter(rng, 34, 21, 44):
+        if abs(place[2] - _highway(place[0])[2]) > 6:
+            desert.dune(place, rng.uniform(2, 4))
+    for place in scatter(rng, 120, 3, 20):
         if abs(place[2] - _highway(place[0])[2]) < 1:
             continue
         growth = 0.6 + np.linalg.norm(place) / 16
         if rng.random() < 0.35:
             desert.cactus(place, rng.uniform(0.3, 0.46) * growth)
         elif rng.random() < 0.3:
-            desert.tree(place, 0.2 * growth, "a0a860", 4)
+            desert.tree(place, 0.2 * growth, "b0b868")
         else:
             size, colour = rng.uniform(0.12, 0.4) * growth, scaled("d88058", rng.uniform(0.9, 1.1))
             desert.rock(place, size, colour, "f0b080")
             desert.rock(place + at(rng.uniform(0, 360), size * 1.4), size * 0.4, colour, "f0b080")
-    floor = ground(_sand_texture(), 9, _sand_tint)
+    floor = ground(_sand_texture(), 8, _sand_tint)
     save("desert", [desert.scenery, floor, heavens.clouds(CLOUD_TONES, CLOUDS), desert.shadows])

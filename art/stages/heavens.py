@@ -3,7 +3,7 @@
 import numpy as np
 
 from model import Layer
-from paint import bell, blur, canvas, coordinates, noise, png, ramp, rgba, smoothstep
+from paint import bell, blur, coordinates, mix, noise, png, ramp, rgba, smoothstep
 from shapes import UP, at, unit
 
 WHOLE = (0, 0, 1, 1)
@@ -77,7 +77,7 @@ def planets():
     u, v = coordinates(768, 384)
     x, y = (u - 0.5) * 2, 0.5 - v
     along, across = x * 0.956 + y * 0.292, y * 0.956 - x * 0.292
-    belts = across + 0.16 * (0.42 - np.sqrt(np.maximum(0.18 - along ** 2, 0))) * -1 + noise(u, 4, 1, 2, 7) * 0.007
+    belts = across - 0.16 * (0.42 - np.sqrt(np.maximum(0.18 - along ** 2, 0))) + noise(u, 4, 1, 2, 7) * 0.007
     belt_colours = ("5a58c8", "8f7ce0", "e8a8d8", "9a78d8", "ffd8d0", "d890d0", "7f78dc", "f0b8d8", "8a8ae8")
     surface = ramp(belts, dict(zip(np.linspace(-0.44, 0.36, 9), belt_colours)))
     giant = globe(x, y, 0.42, surface, "38387c", "9fd0ff")
@@ -97,8 +97,8 @@ def glows():
     """A layer of added light, whose texture is one soft spot."""
     u, v = coordinates(64, 64)
     distance = np.hypot(u - 0.5, v - 0.5) * 2
-    picture = canvas(64, 64, "ffffff")
-    picture[..., :3] *= ((0.6 * bell(distance, 0.25) + 0.5 * bell(distance, 0.6)) * smoothstep(1, 0.7, distance))[..., None]
+    spot = (0.6 * bell(distance, 0.25) + 0.5 * bell(distance, 0.6)) * smoothstep(1, 0.7, distance)
+    picture = mix("000000", "ffffff", spot)
     return Layer("Glows", png(picture), additive=True, haze=False, two_sided=True)
 
 

@@ -11,15 +11,18 @@ TILT = np.radians(16)  # the galaxy crosses the screen on a slant
 
 
 def _galaxy_texture():
-    u, v = coordinates(1024, 512)
-    across = v - 0.5 + 0.03 * np.sin(u * 2 * np.pi) + noise(u, 26, 1, 4, 1.5) * 0.022
-    billows = noise(u, 22, 2, 5, 1.5)
-    density = bell(across, 0.22) * (0.4 + 0.1 * billows) + bell(across, 0.075) * (0.36 + 0.09 * billows)
-    violet = ramp(density, {0: "060818", 0.2: "141650", 0.42: "40248c", 0.66: "9038a8", 0.9: "e070a8", 1.1: "ffc0b0"})
-    teal = ramp(density, {0: "060818", 0.2: "0c1c50", 0.42: "143c8c", 0.66: "2070b8", 0.9: "50b0d8", 1.1: "b8e8f0"})
-    galaxy = mix(violet, teal, smoothstep(-1, 1, np.sin(u * 4 * np.pi + 1) * 0.7 + across * 5 + noise(u, 40, 3, 2) * 0.4))
-    dust = smoothstep(-0.2, 1.3, noise(u, 9, 4, 4, 2.4)) * bell(across - 0.02, 0.06)
-    galaxy = mix(galaxy, "100c34", dust * 0.75)
+    u, v = coordinates(1536, 768)
+    across = v - 0.5 + 0.03 * np.sin(u * 2 * np.pi) + noise(u, 36, 1, 6, 1.5) * 0.022
+    billows = noise(u, 30, 2, 6, 1.5)
+    filaments = np.exp(-np.abs(noise(u, 24, 5, 5, 2)) * 2.5)
+    density = bell(across, 0.27) * (0.4 + 0.1 * billows) + bell(across, 0.075) * (0.36 + 0.09 * billows)
+    density *= 0.9 + 0.28 * filaments
+    violet = ramp(density, {0: "060818", 0.2: "141650", 0.42: "40248c", 0.66: "7c309c", 0.95: "b850a8", 1.3: "d078a8"})
+    teal = ramp(density, {0: "060818", 0.2: "0c1c50", 0.42: "143c8c", 0.66: "1c60ac", 0.95: "3088c8", 1.3: "58a8d8"})
+    coolness = np.sin(u * 4 * np.pi + 1) * 0.7 + across * 5 + noise(u, 60, 3, 2) * 0.4
+    galaxy = mix(violet, teal, smoothstep(-1, 1, coolness))
+    dust = smoothstep(-0.6, 2, noise(u, 10, 4, 5, 3)) * bell(across - 0.02, 0.06)
+    galaxy = mix(galaxy, "181050", dust * 0.7)
     return png(mix("060818", galaxy, smoothstep(0.5, 0.38, np.abs(v - 0.5))), 256, dither=True)
 
 

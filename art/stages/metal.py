@@ -27,7 +27,8 @@ def _deck_texture():
     seam = np.minimum(np.abs(u - 0.5), np.abs(v - 0.5))
     deck = mix(deck, "3890c8", bell(seam, 0.03) * 0.4)
     deck = mix(deck, rgba("50c8f0", 0.6), smoothstep(0.008, 0.004, seam))
-    return png(mix(deck, rgba("f0b058", 0.6), smoothstep(0.02, 0.014, np.hypot(0.5 - np.abs(u - 0.5), 0.5 - np.abs(v - 0.5)))), 64)
+    from_corner = np.hypot(0.5 - np.abs(u - 0.5), 0.5 - np.abs(v - 0.5))
+    return png(mix(deck, rgba("f0b058", 0.6), smoothstep(0.02, 0.014, from_corner)), 64)
 
 
 class SpacePort(Stage):
@@ -39,31 +40,47 @@ class SpacePort(Stage):
         heavens.card(self.glows, place, size, size, colour=rgba(colour, 1))
 
     def mark_arena(self):
-        for outer, inner, colour in ((6.5, 5.6, "242c50"), (5.78, 5.7, CYAN), (6.5, 6.44, CYAN)):
-            height = 0.003 if isinstance(colour, str) else 0.006
+        for outer, inner, height, colour in ((6.5, 5.6, 0.003, "242c50"), (5.78, 5.7, 0.006, CYAN),
+                                             (6.5, 6.44, 0.006, CYAN)):
             self.scenery.band(lathe(0, [(outer, height), (inner, height)], 48), [colour] * 2)
+        stripe = [at(0, 5.92), at(2.4, 5.92), at(4.4, 6.3), at(2, 6.3)]
         for bearing in range(0, 360, 5):
             if bearing % 45 < 25:
-                self.marking(np.array([at(bearing, 5.92), at(bearing + 2.4, 5.92), at(bearing + 4.4, 6.3), at(bearing + 2, 6.3)]),
-                             "d8a848", 2)
+                self.marking(turned(stripe, bearing), "d8a848", 2)
 
     def pylon(self, bearing, distance, height):
         """A blade that leans over the deck, with a strip of light up its inner face."""
         place = at(bearing, distance)
         self.solid(lathe(place, [(1.7, 0), (1.5, 0.5), (1.5, 0.62), (1.1, 1)], 6, bearing + 30), [DARK, AMBER, HULL])
         stations = ((0, 1, 1.3), (0.7, height * 0.45, 1.15), (0.2, height * 0.8, 0.8), (-1.1, height, 0.25))
-        frames = [rectangle(at(bearing, distance + lean), width, width * 1.2, y, bearing) for lean, y, width in stations]
+        frames = [rectangle(at(bearing, distance + lean), size, size * 1.2, y, bearing) for lean, y, size in stations]
         self.solid(frames, [HULL, PLATE, HULL], shadow=False)
         inward = at(bearing, -0.04)
-        self.scenery.sheet([[frame[0] + (frame[1] - frame[0]) * t + inward for t in (0.41, 0.59)] for frame in frames], CYAN)
+        strip = [[frame[0] + (frame[1] - frame[0]) * share + inward for share in (0.41, 0.59)] for frame in frames]
+        self.scenery.sheet(strip, CYAN)
         self.lamp(frames[-1].mean(axis=0) + inward * 8, 2.2, CYAN)
 
     def tower(self, place, height):
         radius, light = self.rng.uniform(1.1, 2), self.pick((CYAN, CYAN, AMBER))
-        profile = [(1.5, 0), (1, 0.2), (1, 0.42), (1, 0.44), (0.8, 0.7), (1.35, 0.76), (1.35, 0.785), (0.3, 0.86), (0, 1.15)]
+        profile = [(1.5, 0), (1, 0.2), (1, 0.42), (1, 0.44), (0.8, 0.7), (1.35, 0.76), (1.35, 0.785),
+                   (0.3, 0.86), (0, 1.15)]
         colours = [DARK, HULL, light, HULL, DARK, light, PLATE, HULL]
-        self.solid(lathe(place, np.array(profile) * (radius, height), 6, self.rng.uniform(0, 60)), colours, shadow=False)
+        rings = lathe(place, np.array(profile) * (radius, height), 6, self.rng.uniform(0, 60))
+        self.solid(rings, colours, shadow=False)
         self.lamp(place + UP * height * 1.15, 1.6, ROSE)
+
+    def spire(self, place, height):
+        """A slab with a slanted top and rows of lit windows."""
+        bearing = np.degrees(np.arctan2(place[0], -place[2])) + self.rng.uniform(-35, 35)
+        width = self.rng.uniform(2, 3.4)
+        rings = [rectangle(place, width, width * 0.7, y, bearing) for y in (0, height)]
+        rings[1][self.pick(([0, 3], [1, 2])), 1] += width * 0.7
+        self.solid(rings, "4c5894", shadow=False)
+        light = self.pick((CYAN, CYAN, AMBER))
+        for y in np.arange(1, height - 0.3, 0.75):
+            left, right = np.sort(self.rng.uniform(-0.42, 0.42, 2)) * width
+            window = [(left, y), (right, y), (right, y + 0.16), (left, y + 0.16)]
+            self.face(place + turned([(x, rise, width * 0.35 + 0.06) for x, rise in window], bearing), light)
 
     def dome(self, place, radius):
         profile = np.array([(1.05, 0), (1, 0.14), (1, 0.19), (0.85, 0.48), (0.5, 0.72), (0, 0.82)]) * radius
@@ -101,23 +118,25 @@ def export():
         place = at(bearing, 8.8)
         port.solid(lathe(place, [(0.22, 0), (0.13, 0.14), (0.11, 0.24)], 5), [HULL, CYAN])
         port.lamp(place + UP * 0.22, 0.8, scaled(CYAN, 0.6))
-    for place in scatter(rng, 30, 42, 80):
-        port.tower(place, rng.uniform(4, 11))
+    for place in scatter(rng, 12, 40, 60):
+        port.tower(place, rng.uniform(6, 10))
+    for place in scatter(rng, 56, 50, 80):
+        port.spire(place, rng.uniform(3, 10))
     for place in scatter(rng, 11, 28, 42):
         port.dome(place, rng.uniform(2.2, 4))
-    for place in scatter(rng, 44, 11.5, 28):
+    for place in scatter(rng, 36, 11.5, 26):
         port.hangar(place, np.linalg.norm(place) * rng.uniform(0.045, 0.075))
     for bearing in (-52, -22, 28, 58, 130, -140):
         port.shuttle(at(bearing, 8), bearing + 130)
         for place in circle(at(bearing + 12, 10), 0.4, 3):
             port.box(place, 0.5, 0.24, port.pick((0.2, 0.4)), port.pick(("d88860", "58a8b8", PLATE)))
-    port.gate(19, 62, 9)
+    port.gate(17, 47, 7.5)
     port.gate(-100, 55, 9)
     port.gate(140, 60, 9)
-    heavens.stars(port.glows, rng, 700, ("ffffff", "b0c8ff", "8090d0", "ffe0c0", "6878b8"))
+    heavens.stars(port.glows, rng, 600, ("ffffff", "b0c8ff", "8090d0", "ffe0c0", "6878b8"))
     planets = heavens.planets()
     heavens.card(planets, at(-13, 310, 52), 176, 88, (0, 0, 2 / 3, 1))
-    for bearing, height, size in ((27, 84, 22), (95, 60, 52), (-105, 75, 30), (175, 55, 40)):
+    for bearing, height, size in ((24, 72, 20), (95, 60, 52), (-105, 75, 30), (175, 55, 40)):
         heavens.card(planets, at(bearing, 310, height), size, size, (2 / 3, 0, 1, 1))
     floor = ground(_deck_texture(), 4, lambda x, z: mix("ffffff", "9098c0", smoothstep(4, 22, np.hypot(x, z))))
     save("metal", [port.scenery, floor, port.glows, planets, port.shadows])

@@ -12,6 +12,8 @@ CAMERA_REACH, CAMERA_CEILING = 18, 12
 # Positions on a binary grid weld reliably and compress well.
 POSITION_STEPS = 1024
 
+MOST_TRIANGLES, MOST_LAYERS = 10_000, 5
+
 
 def normal_of(points):
     points = np.asarray(points, dtype=float)
@@ -82,7 +84,11 @@ class Layer:
 
 
 def save(name, layers):
+    triangles = sum(len(layer.corners) for layer in layers) // 3
+    summary = f"{name}: {triangles} triangles in {len(layers)} layers"
+    if triangles > MOST_TRIANGLES or len(layers) > MOST_LAYERS:
+        raise SystemExit(f"{summary} is over a stage's share of the frame")
     glb = Glb()
     glb.node(name, mesh=glb.add("meshes", {"primitives": [layer.primitive(glb) for layer in layers]}))
     glb.save(f"stages/{name}.glb")
-    print(f"{name}: {sum(len(layer.corners) for layer in layers) // 3} triangles in {len(layers)} primitives")
+    print(summary)

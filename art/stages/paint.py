@@ -73,11 +73,12 @@ def noise(like, size, seed, octaves=1, stretch=1):
 
 def cells(u, v, sites):
     """Voronoi cells on the unit tile: each pixel's nearest site, and its distance from that cell's border."""
-    dx = (u[..., None] - sites[:, 0] + 0.5) % 1 - 0.5
-    dy = (v[..., None] - sites[:, 1] + 0.5) % 1 - 0.5
-    distances = np.hypot(dx, dy)
-    nearest = np.partition(distances, 1, axis=-1)
-    return distances.argmin(axis=-1), (nearest[..., 1] - nearest[..., 0]) / 2
+    offsets = (np.stack([u, v], axis=-1)[..., None, :] - sites + 0.5) % 1 - 0.5
+    squares = (offsets ** 2).sum(axis=-1)
+    nearest = squares.argmin(axis=-1)
+    gaps = np.linalg.norm(offsets - np.take_along_axis(offsets, nearest[..., None, None], axis=-2), axis=-1)
+    bisectors = (squares - squares.min(axis=-1, keepdims=True)) / (2 * gaps + 1e-9)
+    return nearest, np.where(gaps > 0, bisectors, 1).min(axis=-1)
 
 
 def png(picture, colours=None, dither=False):

@@ -4,34 +4,35 @@ import numpy as np
 
 import heavens
 from model import save
-from paint import cells, coordinates, mix, noise, png, rgba, scaled, smoothstep
-from shapes import UP, at, circle, lathe, rectangle, scatter, tube, turned
+from paint import bell, cells, coordinates, mix, noise, png, rgba, scaled, smoothstep
+from shapes import UP, at, circle, lathe, rectangle, scatter, tube, turned, unit
 from skies import SUNRISE_BEARING, SUNRISE_ELEVATION
 from stage import Stage, ground
 
-MARBLE, STONE, MOSS = "f4dcc4", "d4b09c", "88a060"
-LEAVES = ("608860", "789858", "507868", "c88858")
+MARBLE, STONE, MOSS = "fff0dc", "e8c0a4", "90b060"
+LEAVES = ("68a870", "90b860", "509078", "78b068", "f8a060")
 
 
 def _paving_texture():
     rng = np.random.default_rng(2)
     u, v = coordinates(512, 512)
-    sites = np.array([(column + row % 2 / 2, row) for column, row in np.ndindex(8, 8)]) + rng.uniform(-0.3, 0.3, (64, 2))
+    sites = np.array([(column + row % 2 / 2, row) for column, row in np.ndindex(8, 8)])
+    sites += rng.uniform(-0.3, 0.3, sites.shape)
     stone, border = cells(u, v, sites / 8)
-    paving = scaled(mix("c8a490", "bc9c98", rng.random(64)[stone]), rng.uniform(0.93, 1.07, 64)[stone])
-    paving = mix(paving, "e0c0a4", smoothstep(0.011, 0.007, border) * 0.5)
-    paving = mix(paving, "846c74", smoothstep(0.005, 0.002, border))
+    paving = scaled(mix("e4bc9c", "d0aca8", rng.random(64)[stone]), rng.uniform(0.93, 1.07, 64)[stone])
+    paving = mix(paving, "f8d8b4", smoothstep(0.011, 0.007, border) * 0.5)
+    paving = mix(paving, "9c7c88", smoothstep(0.005, 0.002, border))
     growth = noise(u, 26, 3, 4) + smoothstep(0.016, 0, border) * 0.7
-    return png(mix(paving, mix("7c8c5c", "94a064", smoothstep(1.3, 1.5, growth)), smoothstep(1, 1.1, growth)), 32)
+    return png(mix(paving, mix("849c6c", "a4b470", smoothstep(1.6, 1.8, growth)), smoothstep(1.35, 1.45, growth)), 32)
 
 
 def _paving_tint(x, z):
-    return mix("fff8f0", "98b088", smoothstep(8, 26, np.hypot(x, z) + 3 * np.sin(x * 0.5) * np.cos(z * 0.4)))
+    return mix("ffffff", "c0b0d8", smoothstep(3, 20, np.hypot(x, z)))
 
 
 class Ruins(Stage):
     def __init__(self):
-        super().__init__(5, "ffecd0", "8c78b0", rgba("402c68", 0.36))
+        super().__init__(5, "ffecd4", "8878bc", rgba("382c78", 0.36), unit((0.6, 0.55, 0.35)))
 
     def column(self, place, height, share=1.0):
         """A column of that full height, of which `share` still stands."""
@@ -96,20 +97,48 @@ class Ruins(Stage):
         """A small temple front of people's scale, which shows how large the fighters are."""
         self.box(place, 1.7, 0.8, 0.08, STONE, bearing)
         for x in np.linspace(-0.62, 0.62, 5):
-            self.solid(lathe(place + turned((x, 0, 0.2), bearing), [(0.06, 0.08), (0.05, 0.64)], 4), MARBLE, shadow=False)
+            pillar = lathe(place + turned((x, 0, 0.2), bearing), [(0.06, 0.08), (0.05, 0.64)], 4)
+            self.solid(pillar, MARBLE, shadow=False)
         self.box(place + turned((0, 0, -0.2), bearing), 1.3, 0.3, 0.64, scaled(STONE, 0.7), bearing)
         roof = [rectangle(place, width, 0.72, y, bearing) for width, y in ((1.55, 0.64), (1.6, 0.73), (0, 1))]
         self.solid(roof, MARBLE)
 
     def cypress(self, place, height):
-        self.solid(lathe(place, np.array([(0.07, 0), (0.16, 0.28), (0, 1)]) * height, 5), "507860")
+        self.rounded(lathe(place, np.array([(0.07, 0), (0.15, 0.28), (0.1, 0.66), (0, 1)]) * height, 5), "509078")
 
-    def sun(self):
+    def grove(self, place, height):
+        colour = self.pick(LEAVES)
+        for offset, share in ((0, 1), (-0.55, 0.68), (0.5, 0.56)):
+            self.tree(place + unit(np.cross(place, UP)) * offset * height, height * share, colour, 6)
+
+    def lay_meadow(self):
+        edge = 14.5 + 1.6 * np.sin(np.arange(60) * 0.73) + self.rng.uniform(-0.7, 0.7, 60)
+        rings = [circle(0, radius, 60, 0.003) for radius in (360, 110, 40, edge)]
+        self.scenery.band(rings, ["487878", "487878", "588870", "8cac68"])
+
+    def lay_lake(self):
+        """Water under the sun, with its glitter."""
+        bearings = np.arange(-6, 50, 4)
+        shore = 21 + 0.03 * (bearings - 21) ** 2 + self.rng.uniform(-0.8, 0.8, len(bearings))
+        rows = [[at(bearing, distance, 0.05) for bearing, distance in zip(bearings, distances)]
+                for distances in (shore, shore * 0 + 48, shore * 0 + 100)]
+        glitter = bell(bearings - SUNRISE_BEARING, 5)
+        self.scenery.sheet(rows, [mix(water, "fff0b8", glitter) for water in ("7888d0", "c890c0", "ffb890")])
+
+    def lay_mosaic(self):
+        """A sun, worn down to a stain on the paving."""
+        for outer, inner in ((5.5, 5.25), (5.05, 4.97), (2.9, 2.75)):
+            self.shadows.band(lathe(0, [(outer, 0.008), (inner, 0.008)], 36), [rgba("a05858", 0.42)] * 2)
+        for bearing in range(0, 360, 20):
+            ray = [at(bearing - 7, 3.05), at(bearing + 7, 3.05), at(bearing, 4.2 if bearing % 40 else 4.85)]
+            self.shadows.face(np.array(ray) + UP * 0.008, rgba("d07840", 0.42))
+
+    def rising_sun(self):
         centre = at(SUNRISE_BEARING, 345, 345 * np.tan(np.radians(SUNRISE_ELEVATION)))
         glows = heavens.glows()
         disc = circle(0, 15, 32) @ np.array([at(SUNRISE_BEARING + 90, 1), (0, 0, 0), -UP])
-        glows.face(centre + disc, "a09880", (0.5, 0.5))
-        heavens.card(glows, centre, 110, 80, colour="806038")
+        glows.face(centre + disc, "504830", (0.5, 0.5))
+        heavens.card(glows, centre, 110, 80, colour="604420")
         return glows
 
 
@@ -121,8 +150,9 @@ CLOUDS = ((-22, 2, 34), (42, 5, 28), (-62, 2, 36), (0, 11, 22), (82, 1, 38), (-4
 def export():
     ruins = Ruins()
     rng = ruins.rng
-    for outer, inner, colour in ((5.5, 5.32, "e4c8a8"), (5.1, 5.02, "d8a860")):
-        ruins.scenery.band(lathe(0, [(outer, 0.003), (inner, 0.003)], 40), [colour] * 2)
+    ruins.lay_meadow()
+    ruins.lay_lake()
+    ruins.lay_mosaic()
     ruins.colonnade(-62, 6.5, 19, 4.6, "iIIIIi i")
     ruins.colonnade(30, 6.5, 20, 4.8, "i IIIiI")
     ruins.colonnade(92, 7, 18, 4.4, "IIi IIIi")
@@ -131,11 +161,11 @@ def export():
     ruins.colonnade(-20, 4, 11.5, 0.9, "iIIIIi IIIi")
     for bearing, distance, arches in ((34, 42, 8), (-72, 38, 9), (150, 40, 9)):
         ruins.aqueduct(bearing, distance, arches, 3.2, 4.6)
-    for bearing, distance, size in ((-12, 52, 15), (-36, 62, 11), (84, 48, 15), (-128, 50, 16), (185, 56, 13)):
+    for bearing, distance, size in ((-15, 44, 14), (-40, 56, 12), (84, 48, 15), (-128, 50, 16), (185, 56, 13)):
         ruins.temple(bearing, distance, size)
     for bearing, distance in ((-46, 9), (42, 10), (-78, 12.5), (76, 12)):
         ruins.shrine(at(bearing, distance), bearing * 0.6)
-    for place in scatter(rng, 70, 4.5, 16):
+    for place in scatter(rng, 54, 6, 14):
         kind, bearing = rng.random(), rng.uniform(0, 180)
         if kind < 0.25:
             ruins.column(place, 1.1, rng.uniform(0.2, 0.55))
@@ -146,13 +176,14 @@ def export():
             ruins.box(place + at(bearing + 90, 0.22, 0.16), 0.5, 0.2, 0.18, STONE, bearing, shadow=False)
         else:
             ruins.tree(place, rng.uniform(0.25, 0.6), ruins.pick(LEAVES))
-    for place in scatter(rng, 80, 16, 46):
-        height = np.linalg.norm(place) * rng.uniform(0.04, 0.075)
-        if rng.random() < 0.35:
-            ruins.cypress(place, height * 1.5)
+    for place in scatter(rng, 56, 17, 40):
+        height = np.linalg.norm(place) * rng.uniform(0.045, 0.075)
+        if unit(place) @ at(21, 1) > 0.93:
+            continue
+        if rng.random() < 0.4:
+            ruins.cypress(place, height * 1.7)
         else:
-            ruins.tree(place, height, ruins.pick(LEAVES), 6)
-    ruins.mountains(15, 110, 13, ("806898", "a080a8"))
-    ruins.mountains(16, 72, 5, ("687870", "788868"))
-    floor = ground(_paving_texture(), 7, _paving_tint)
-    save("ruins", [ruins.scenery, floor, ruins.sun(), heavens.clouds(CLOUD_TONES, CLOUDS), ruins.shadows])
+            ruins.grove(place, height)
+    ruins.mountains(16, 100, 11, ("6858a0", "9878b8"))
+    floor = ground(_paving_texture(), 6, _paving_tint)
+    save("ruins", [ruins.scenery, floor, ruins.rising_sun(), heavens.clouds(CLOUD_TONES, CLOUDS), ruins.shadows])

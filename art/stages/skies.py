@@ -17,7 +17,7 @@ def _daylight(bearing, elevation, haze):
 
 
 def _night(bearing, elevation, haze):
-    sky = ramp(elevation, {0: haze, 3: "22407c", 9: "162458", 20: "0d123a", 50: "070920"})
+    sky = ramp(elevation, {0: haze, 3: "28549c", 10: "162458", 20: "0d123a", 50: "070920"})
     band = bell(elevation - 17 - 11 * np.sin(np.radians(bearing * 2 + 10)), 11)
     sky = mix(sky, "6a34a0", band * smoothstep(-1.2, 2.2, noise(bearing, 12, 2, 4, 1.6)) * 0.7)
     return mix(sky, "2890c0", band ** 2 * smoothstep(0, 2.6, noise(bearing, 10, 3, 4, 1.6)) * 0.6)
@@ -43,9 +43,9 @@ def _dark(bearing, elevation, haze):
 
 # name: painter, haze colour, its start and end, and the tints of light, shade and rim
 SKIES = {
-    "daylight": (_daylight, "d2e8f2", 12, 190, "fffcf4", "a0a4cc", "d8f0ff"),
-    "night": (_night, "2c5290", 12, 130, "ecf2ff", "8088c4", "70dcff"),
-    "sunrise": (_sunrise, "f6b898", 10, 150, "fff0dc", "a088bc", "ffc880"),
+    "daylight": (_daylight, "d2e8f2", 11, 180, "fffcf4", "a0a4cc", "d8f0ff"),
+    "night": (_night, "3874b8", 12, 140, "ecf2ff", "8088c4", "70dcff"),
+    "sunrise": (_sunrise, "f6b898", 16, 170, "fff0dc", "a088bc", "ffc880"),
     "dark": (_dark, "28124c", 12, 60, "f0ecff", "7c70b4", "b890ff"),
     "black": (None, "000000", 30, 120, "ffffff", "8888b4", "b0d8ff"),
     "menu": (None, "060818", 1000, 2000, "ffffff", "9498cc", "88e0ff"),

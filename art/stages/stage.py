@@ -22,9 +22,9 @@ def ground(texture, tile, tint):
 
 
 class Stage:
-    def __init__(self, seed, light, shade, shadow):
+    def __init__(self, seed, light, shade, shadow=None, sun=SUN):
         self.rng = np.random.default_rng(seed)
-        self.light, self.shade, self.shadow = light, shade, shadow
+        self.light, self.shade, self.shadow, self.sun = light, shade, shadow, sun
         self.scenery = Layer("Scenery")
         self.shadows = Layer("Shadows", blended=True)
 
@@ -62,7 +62,7 @@ class Stage:
         self.solid(tube([start, end], radius, 3), colour, shadow=False)
 
     def cast_shadow(self, points):
-        outline = ground_hull(points - points[:, 1:2] * SUN / SUN[1])
+        outline = ground_hull(points - points[:, 1:2] * self.sun / self.sun[1])
         if len(outline) > 2:
             self.shadows.face(outline + UP * SHADOW_HEIGHT, self.shadow)
 
@@ -76,10 +76,19 @@ class Stage:
         rings[1][:, 1] += (rings[1][:, 0] - place[0]) * self.rng.uniform(-0.4, 0.4)
         self.solid(rings, colour, top)
 
+    def rounded(self, rings, colour):
+        """A smooth body, such as foliage: shaded by corner, and lighter towards its top."""
+        points = np.array([[*ring, ring[0]] for ring in rings])
+        outward = points - np.mean(rings, axis=(0, 1))
+        facing = outward @ MODELLING_LIGHT / np.linalg.norm(outward, axis=-1)
+        self.scenery.sheet(points, rgba(colour) * mix(self.shade, self.light, smoothstep(-0.5, 0.8, facing)))
+
     def tree(self, place, height, colour, sides=5):
-        profile = [(0.16, 0.06), (0.42, 0.42), (0.24, 0.9)]
-        self.solid(lathe(place, np.array(profile) * height, sides, self.rng.uniform(0, 360)), colour, shadow=False)
-        self.shadows.face(circle(place - SUN * (1, 0, 1) * height * 0.5, height * 0.42, 5, SHADOW_HEIGHT), self.shadow)
+        crown = [(0.2, 0), (0.44, 0.36), (0.33, 0.76), (0, 0.95)] if sides > 4 else [(0.2, 0), (0.45, 0.5), (0, 0.95)]
+        self.rounded(lathe(place, np.array(crown) * height, sides, self.rng.uniform(0, 360)), colour)
+        if np.linalg.norm(place) < 16:
+            shade = place - self.sun / self.sun[1] * (1, 0, 1) * height * 0.4
+            self.shadows.face(circle(shade, height * 0.45, 5, SHADOW_HEIGHT), self.shadow)
 
     def mountains(self, count, distance, height, colours):
         """A range all round; `colours` are those of the foot and of the peak."""
@@ -87,6 +96,6 @@ class Stage:
             place = at(360 * (index + self.rng.uniform(0, 0.7)) / count, distance * self.rng.uniform(0.9, 1.15))
             peak = height * self.rng.uniform(0.55, 1.15)
             outline = peak * self.rng.uniform(1.7, 3.0, 9)
-            rings = lathe(place, [(outline, 0), (outline * 0.3, peak * 0.62), (0, peak)], 9, index * 50)
+            rings = lathe(place, [(outline, 0), (outline * 0.3, peak * 0.68), (0, peak)], 9, index * 50)
             rings[1][:, 1] += peak * self.rng.uniform(-0.1, 0.1, 9)
             self.solid(rings, list(colours), shadow=False)
