@@ -8,6 +8,8 @@
 
 namespace pellumar {
 
+struct EffectDesign;
+
 // One that does not loop hides its object when it is over.
 class Effect : public Listed<Effect> {
  public:
@@ -18,6 +20,18 @@ class Effect : public Listed<Effect> {
   Colour tint = kWhite;
   // If set, the hue of this material's emission is the tint.
   const Material* tintMaterial = nullptr;
+  float age = 0;  // seconds of game time since it was shown
+
+  const EffectDesign& Design() const { return design_; }
+  std::uint64_t Seed() const { return seed_; }
+  Colour CurrentTint() const;
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+
+  const EffectDesign& design_;
+  std::uint64_t seed_ = 0;
 };
 
 }  // namespace pellumar

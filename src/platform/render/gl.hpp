@@ -39,6 +39,8 @@ class GlObject {
 
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 class GlProgram {
@@ -50,6 +52,7 @@ class GlProgram {
 
   void Use() const { glUseProgram(id_); }
   GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  operator GLuint() const { return id_; }
 
  private:
   GLuint id_;

@@ -27,6 +27,9 @@ class Material {
   float GetFloat(std::string_view property) const { return GetVector(property).x; }
   void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value)); }
 
+  // The hue of its emission at full brightness, with the strength, up to 1, as alpha.
+  Colour Emission() const;
+
  private:
   std::map<std::string, Vec4, std::less<>> properties_;
 };

@@ -1,0 +1,167 @@
+#include "platform/render/film.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/log.hpp"
+
+namespace pellumar {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kGlowShrink = 4;
+
+constexpr const char* kVertexSource = R"(
+out vec2 texel;
+
+void main() {
+  texel = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(texel * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFilterSource = R"(
+uniform sampler2D source;
+uniform vec2 stride;
+in vec2 texel;
+out vec4 result;
+
+vec4 Tap(vec2 strides) { return texture(source, texel + stride * strides); }
+)";
+
+// Dark things do not bloom even where they are marked to, which keeps smoke from shining.
+constexpr const char* kGatherSource = R"(
+vec3 Glow(vec4 pixel) {
+  float brightness = max(pixel.r, max(pixel.g, pixel.b));
+  return pixel.rgb * pixel.rgb * (pixel.a * smoothstep(0.4, 0.9, brightness));
+}
+
+void main() {
+  vec3 sum = Glow(Tap(vec2(-1, -1))) + Glow(Tap(vec2(1, -1))) + Glow(Tap(vec2(-1, 1))) + Glow(Tap(vec2(1, 1)));
+  result = vec4(sum * 0.25, 1.0);
+}
+)";
+
+constexpr const char* kBlurSource = R"(
+void main() {
+  result = Tap(vec2(0)) * 0.24 + (Tap(vec2(1.45)) + Tap(vec2(-1.45))) * 0.22 +
+           (Tap(vec2(3.45)) + Tap(vec2(-3.45))) * 0.11 + (Tap(vec2(5.45)) + Tap(vec2(-5.45))) * 0.05;
+}
+)";
+
+constexpr const char* kFinishSource = R"(
+uniform sampler2D glow;
+
+float Luma(vec2 strides) { return dot(Tap(strides).rgb, vec3(0.3, 0.55, 0.15)); }
+
+// Blurs along the edge that runs through this pixel, if there is one.
+vec3 Smoothed() {
+  float rising = Luma(vec2(0.5, 0.5)) - Luma(vec2(-0.5, -0.5));
+  float falling = Luma(vec2(0.5, -0.5)) - Luma(vec2(-0.5, 0.5));
+  vec2 along = vec2(falling - rising, falling + rising);
+  along *= 0.6 / (length(along) + 0.04);
+  return (Tap(along).rgb + Tap(-along).rgb) * 0.5;
+}
+
+void main() {
+  vec3 tone = MULTISAMPLED ? Tap(vec2(0)).rgb : Smoothed();
+  if (BLOOM) tone += min(texture(glow, texel).rgb * 1.5, 1.0) * (1.0 - tone * 0.85);
+  result = vec4(tone, 1.0);
+}
+)";
+
+bool CanMultisample() { return getenv("MSAA"); }
+
+std::string FinishSource(bool multisampled, bool bloom) {
+  return fmt::format("#define MULTISAMPLED {}\n#define BLOOM {}\n{}", multisampled, bloom, kFinishSource);
+}
+
+void BindForDrawing(GLuint framebuffer, IVec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, int samples, IVec2 size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+Film::Target::Target(IVec2 pixels) : size(glm::max(pixels, 1)) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+Film::Filter::Filter(std::string_view fragmentSource)
+    : program(kVertexSource, kFilterSource + std::string(fragmentSource)),
+      stepUniform(program.Uniform("stride")) {
+  program.Use();
+  glUniform1i(program.Uniform("glow"), 1);
+}
+
+void Film::Filter::Apply(const Target& source, Vec2 step, DrawStats& stats) const {
+  program.Use();
+  glBindTexture(GL_TEXTURE_2D, source.texture);
+  glUniform2f(stepUniform, step.x / static_cast<float>(source.size.x), step.y / static_cast<float>(source.size.y));
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  stats.Count(1);
+}
+
+Film::Film(IVec2 size)
+    : multisampled_(CanMultisample()),
+      picture_(size),
+      glow_{Target(size / kGlowShrink), Target(size / kGlowShrink)},
+      gather_(kGatherSource),
+      blur_(kBlurSource),
+      plainFinish_(FinishSource(multisampled_, false)),
+      bloomingFinish_(FinishSource(multisampled_, true)) {
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? samples_ : picture_.framebuffer);
+  if (multisampled_) Attach(sampleColours_, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, Size());
+  Attach(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, multisampled_ ? kSamples : 0, Size());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Fatal("the graphics driver cannot draw a picture of {} by {}", size.x, size.y);
+  }
+}
+
+void Film::Begin(Vec3 background) {
+  BindForDrawing(multisampled_ ? samples_ : picture_.framebuffer, Size());
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Film::Develop(bool bloom, DrawStats& stats) {
+  if (multisampled_) {
+    const IVec2 size = Size();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindVertexArray(noVertices_);
+  if (bloom) SpreadGlow(stats);
+
+  BindForDrawing(0, Size());
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glow_[0].texture);
+  glActiveTexture(GL_TEXTURE0);
+  (bloom ? bloomingFinish_ : plainFinish_).Apply(picture_, Vec2(1), stats);
+}
+
+void Film::SpreadGlow(DrawStats& stats) {
+  // The glow reaches equally far over a screen of any size.
+  const float reach = static_cast<float>(Size().y) / 720;
+  BindForDrawing(glow_[0].framebuffer, glow_[0].size);
+  gather_.Apply(picture_, Vec2(1), stats);
+  BindForDrawing(glow_[1].framebuffer, glow_[1].size);
+  blur_.Apply(glow_[0], {reach, 0}, stats);
+  BindForDrawing(glow_[0].framebuffer, glow_[0].size);
+  blur_.Apply(glow_[1], {0, reach}, stats);
+}
+
+}  // namespace pellumar

@@ -1,0 +1,2 @@
+#define TINYGLTF_IMPLEMENTATION
+#include "platform/render/gltf_library.hpp"
