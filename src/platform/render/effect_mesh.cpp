@@ -43,7 +43,8 @@ class ParticleBuilder {
         radius_(glm::length(world[0]) * particle.size * particle.opening / 2),
         angle_(particle.angle),
         erosion_(layer.erosion.At(particle.share)),
-        colour_(glm::mix(layer.colour.At(particle.share), tint, layer.tinting.x), layer.opacity.At(particle.share)),
+        colour_(glm::mix(layer.colour.At(particle.share), tint, layer.tinting.x),
+                layer.opacity.At(particle.share)),
         core_(glm::mix(layer.core.At(particle.share), tint, layer.tinting.y), layer.cover) {
     // Sliding along the line of sight changes what hides the particle, but not how it looks.
     const float range = glm::distance(centre_, eye_) + 1e-4f;
@@ -83,8 +84,10 @@ class ParticleBuilder {
         const std::size_t corner = mesh_.vertices.size();
         const Point point = pointAt(Vec2(x, y) / Vec2(cells));
         const Vec2 uv = Vec2(layer_.sprite) + point.uv * Vec2(layer_.sprite.z, layer_.sprite.w);
-        mesh_.vertices.push_back(
-            {glm::mix(eye_, centre_ + point.offset, nearness_), {uv, erosion_, layer_.softness}, colour_, core_});
+        mesh_.vertices.push_back({glm::mix(eye_, centre_ + point.offset, nearness_),
+                                  {uv, erosion_, layer_.softness},
+                                  colour_,
+                                  core_});
         if (x == cells.x || y == cells.y) continue;
         for (const int step : {0, 1, cells.x + 2, 0, cells.x + 2, cells.x + 1}) {
           mesh_.indices.push_back(static_cast<std::uint16_t>(corner + step));
@@ -121,7 +124,8 @@ class ParticleBuilder {
       const Vec3 along = axis_ * at.x;
       const float swell = 0.45f + 0.55f * glm::smoothstep(0.f, 0.2f, at.x);
       const float ripple = 1 + 0.07f * std::sin(at.x * 4 * kFullTurn - angle_);
-      return Point{along + SidewaysOf(axis_, centre_ + along) * (radius_ * swell * ripple * (2 * at.y - 1)), at};
+      return Point{along + SidewaysOf(axis_, centre_ + along) * (radius_ * swell * ripple * (2 * at.y - 1)),
+                   at};
     });
   }
 

@@ -109,7 +109,8 @@ Film::Filter::Filter(std::string_view fragmentSource)
 void Film::Filter::Apply(const Target& source, Vec2 step, DrawStats& stats) const {
   program.Use();
   glBindTexture(GL_TEXTURE_2D, source.texture);
-  glUniform2f(stepUniform, step.x / static_cast<float>(source.size.x), step.y / static_cast<float>(source.size.y));
+  glUniform2f(stepUniform, step.x / static_cast<float>(source.size.x),
+              step.y / static_cast<float>(source.size.y));
   glDrawArrays(GL_TRIANGLES, 0, 3);
   stats.Count(1);
 }

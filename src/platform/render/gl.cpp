@@ -26,7 +26,8 @@ void AttachShader(GLuint program, GLenum stage, std::string_view source) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource)
+    : id_(glCreateProgram()) {
   AttachShader(id_, GL_VERTEX_SHADER, vertexSource);
   AttachShader(id_, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(id_);
@@ -44,7 +45,8 @@ Pixels ReadPixels(IVec2 size) {
   Pixels pixels{size, std::vector<std::uint8_t>(row * size.y)};
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
   for (int y = 0; y < size.y / 2; ++y) {
-    std::swap_ranges(&pixels.rgba[y * row], &pixels.rgba[y * row] + row, &pixels.rgba[(size.y - 1 - y) * row]);
+    std::swap_ranges(&pixels.rgba[y * row], &pixels.rgba[y * row] + row,
+                     &pixels.rgba[(size.y - 1 - y) * row]);
   }
   return pixels;
 }

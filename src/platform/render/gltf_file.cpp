@@ -67,9 +67,8 @@ GltfFile::GltfFile(std::string name, std::string_view bytes) : name_(std::move(n
   parser.SetImageLoader([](auto...) { return true; }, nullptr);
   std::string error;
   std::string warning;
-  const bool parsed =
-      parser.LoadBinaryFromMemory(&document_, &error, &warning,
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  const bool parsed = parser.LoadBinaryFromMemory(
+      &document_, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   Require(parsed, error.substr(0, error.find('\n')));
 
   std::vector<int> parentCounts(document_.nodes.size());

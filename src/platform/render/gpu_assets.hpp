@@ -13,7 +13,8 @@ namespace pellumar {
 template <class VertexType>
 void SetAttribute(GLuint location, int count, GLenum type, bool normalised, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, normalised, sizeof(VertexType), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, count, type, normalised, sizeof(VertexType),
+                        reinterpret_cast<void*>(offset));
 }
 
 // A vertex array with its two buffers.
@@ -25,12 +26,14 @@ struct GpuBuffers {
 
   // Leaves them bound.
   template <class VertexType>
-  void Fill(const std::vector<VertexType>& newVertices, const std::vector<std::uint16_t>& newIndices, GLenum usage) {
+  void Fill(const std::vector<VertexType>& newVertices, const std::vector<std::uint16_t>& newIndices,
+            GLenum usage) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, newVertices.size() * sizeof(VertexType), newVertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, newIndices.size() * sizeof(std::uint16_t), newIndices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, newIndices.size() * sizeof(std::uint16_t), newIndices.data(),
+                 usage);
     indexCount = static_cast<int>(newIndices.size());
   }
 

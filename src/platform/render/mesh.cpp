@@ -49,7 +49,8 @@ Mesh MergeCells(const Mesh& mesh, float cellSize, Prefer prefer) {
     std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
     std::uint64_t key = 0;
     for (const std::uint16_t corner : corners) key = key << 16 | corner;
-    if (triangles.insert(key).second) merged.indices.insert(merged.indices.end(), corners.begin(), corners.end());
+    if (triangles.insert(key).second)
+      merged.indices.insert(merged.indices.end(), corners.begin(), corners.end());
   }
   return merged;
 }
@@ -77,7 +78,8 @@ Mesh WeldedHull(const Mesh& mesh) {
       const Vec3 behind = corner(i + 2) - corner(i);
       const Vec3 face = glm::cross(ahead, behind);
       const float area = glm::length(face);
-      if (area > 0) normals[hull.indices[first + i]] += face * (std::atan2(area, glm::dot(ahead, behind)) / area);
+      if (area > 0)
+        normals[hull.indices[first + i]] += face * (std::atan2(area, glm::dot(ahead, behind)) / area);
     }
   }
   for (std::size_t i = 0; i < normals.size(); ++i) hull.vertices[i].SetNormal(normals[i]);

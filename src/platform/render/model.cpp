@@ -52,14 +52,16 @@ std::vector<Joint> ReadJoints(const GltfFile& file, const tinygltf::Skin& skin) 
   std::vector<Joint> joints;
   for (const int node : skin.joints) {
     const Vec4* matrix = &columns[joints.size() * 4];
-    joints.push_back({file.At(file.Document().nodes, node).name, {matrix[0], matrix[1], matrix[2], matrix[3]}});
+    joints.push_back(
+        {file.At(file.Document().nodes, node).name, {matrix[0], matrix[1], matrix[2], matrix[3]}});
   }
   return joints;
 }
 
 glm::u8vec4 AsBytes(Vec4 fractions) { return glm::clamp(fractions, 0.f, 1.f) * 255.f + 0.5f; }
 
-Mesh ReadMesh(const GltfFile& file, const tinygltf::Primitive& source, const Mat4& placement, float jointCount) {
+Mesh ReadMesh(const GltfFile& file, const tinygltf::Primitive& source, const Mat4& placement,
+              float jointCount) {
   Mesh mesh;
   const auto readAttribute = [&](const char* name, auto store) {
     const auto attribute = source.attributes.find(name);
@@ -83,7 +85,8 @@ Mesh ReadMesh(const GltfFile& file, const tinygltf::Primitive& source, const Mat
   });
 
   const std::vector<Vec4> indices = file.Read(source.indices);
-  file.Require(source.mode == TINYGLTF_MODE_TRIANGLES && indices.size() % 3 == 0, "a mesh is not of triangles");
+  file.Require(source.mode == TINYGLTF_MODE_TRIANGLES && indices.size() % 3 == 0,
+               "a mesh is not of triangles");
   mesh.indices.reserve(indices.size());
   for (const Vec4& index : indices) {
     file.Require(index.x >= 0 && index.x < mesh.vertices.size(), "a triangle uses a vertex that it lacks");
@@ -119,16 +122,17 @@ Model ReadModel(std::string fileName, std::string_view bytes) {
     const Mat4 placement = skinned ? Mat4(1) : RestMatrix(file.Rig(), file.RigIndex(index));
     for (const tinygltf::Primitive& primitive : file.At(document.meshes, node.mesh).primitives) {
       file.At(model.surfaces, primitive.material);
-      model.primitives.push_back({ReadMesh(file, primitive, placement, static_cast<float>(model.joints.size())),
-                                  primitive.material, skinned});
+      model.primitives.push_back(
+          {ReadMesh(file, primitive, placement, static_cast<float>(model.joints.size())), primitive.material,
+           skinned});
     }
   }
   return model;
 }
 
 const Model& LoadModel(std::string_view assetPath) {
-  return LoadOnce<Model>(assetPath,
-                         [&] { return ReadModel(fmt::format("assets/{}", assetPath), ReadAsset(assetPath)); });
+  return LoadOnce<Model>(
+      assetPath, [&] { return ReadModel(fmt::format("assets/{}", assetPath), ReadAsset(assetPath)); });
 }
 
 }  // namespace pellumar

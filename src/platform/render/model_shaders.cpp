@@ -9,7 +9,8 @@ namespace pellumar {
 namespace {
 
 // In the order of the bits of `ShaderFeature`.
-constexpr std::array kFeatureNames{"SKINNED", "LIT", "TEXTURED", "HAZY", "BLENDED", "ADDITIVE", "INK", "SHADOW"};
+constexpr std::array kFeatureNames{"SKINNED", "LIT",      "TEXTURED", "HAZY",
+                                   "BLENDED", "ADDITIVE", "INK",      "SHADOW"};
 
 struct ShotBlock {
   Mat4 viewProjection;
@@ -168,7 +169,8 @@ void ModelShaders::SetShot(const Shot& shot) {
   // comes from the other side.
   const Vec3 right = shot.camera[0];
   const Vec3 toKeyLight = glm::normalize(shot.toSun + Vec3(shot.camera[2]) * 0.45f);
-  const Vec3 toRimLight = glm::normalize(right * (glm::dot(toKeyLight, right) > 0 ? -1.f : 1.f) + kUp * 0.35f);
+  const Vec3 toRimLight =
+      glm::normalize(right * (glm::dot(toKeyLight, right) > 0 ? -1.f : 1.f) + kUp * 0.35f);
   const Sky& sky = shot.sky;
   const float hazeDepth = sky.hazeEnd - sky.hazeStart;
   const ShotBlock block{shot.viewProjection,

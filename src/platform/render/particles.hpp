@@ -14,7 +14,7 @@ struct Particle {
   Vec3 position;
   Vec3 heading;
   float size;
-  float angle;  // in radians
+  float angle;    // in radians
   float opening;  // from 0 to 1, as its layer grows
 };
 

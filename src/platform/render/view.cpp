@@ -44,7 +44,8 @@ const Camera* Camera::Drawing() {
 }
 
 Skybox::Skybox(std::string_view name)
-    : sky(&LoadOnce<Sky>(name, [&] { return ReadSky(JsonValue::Load(fmt::format("skies/{}.json", name))); })) {
+    : sky(&LoadOnce<Sky>(name,
+                         [&] { return ReadSky(JsonValue::Load(fmt::format("skies/{}.json", name))); })) {
   material.name = name;
 }
 

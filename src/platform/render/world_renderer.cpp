@@ -12,7 +12,7 @@ namespace {
 
 Vec3 DirectionToSun() {
   const std::vector<DirectionalLight*>& lights = DirectionalLight::Running();
-  if (lights.empty()) return glm::normalize(Vec3(-0.5f, 0.75f, 0.45f));
+  if (lights.empty()) return glm::normalize(Vec3(0.4f, 0.8f, 0.5f));
   return lights.back()->Owner().WorldRotation() * Vec3(0, 0, 1);
 }
 
