@@ -1,6 +1,5 @@
 #include "platform/render/film.hpp"
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/log.hpp"
@@ -70,8 +69,6 @@ void main() {
 }
 )";
 
-bool CanMultisample() { return getenv("MSAA"); }
-
 std::string FinishSource(bool multisampled, bool bloom) {
   return fmt::format("#define MULTISAMPLED {}\n#define BLOOM {}\n{}", multisampled, bloom, kFinishSource);
 }
@@ -116,7 +113,7 @@ void Film::Filter::Apply(const Target& source, Vec2 step, DrawStats& stats) cons
 }
 
 Film::Film(IVec2 size)
-    : multisampled_(CanMultisample()),
+    : multisampled_(!IsSoftwareRenderer()),
       picture_(size),
       glow_{Target(size / kGlowShrink), Target(size / kGlowShrink)},
       gather_(kGatherSource),

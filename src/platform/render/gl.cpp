@@ -40,6 +40,11 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
   }
 }
 
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 Pixels ReadPixels(IVec2 size) {
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
   Pixels pixels{size, std::vector<std::uint8_t>(row * size.y)};

@@ -58,6 +58,9 @@ class GlProgram {
   GLuint id_;
 };
 
+// Whether the processor is doing the drawing, for want of a graphics card.
+bool IsSoftwareRenderer();
+
 // What has been drawn into the bound framebuffer.
 Pixels ReadPixels(IVec2 size);
 
