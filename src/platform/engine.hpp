@@ -34,8 +34,8 @@ class Engine {
   void Frame(float realSeconds);
   // Draws the scene as it stands, without presenting it.
   DrawStats Draw();
-  // Silences the game while it is in the background, where the host runs no frames.
-  void SetInBackground(bool inBackground);
+  // Until the next frame: a host runs none while the game is in the background.
+  void Silence();
 
   bool HasQuit() const { return quit_; }
   int TargetFrameRate() const { return targetFrameRate_; }

@@ -28,7 +28,8 @@ class Animator : public Listed<Animator> {
 
   // The current state simply goes on; any other starts from its beginning.
   void Play(std::string_view state);
-  // Restarts at that share of the clip. Events before it are skipped.
+  // Restarts at that share of the clip. Events before it are skipped. Within the current state this is
+  // scrubbing: the clip stays at that time for the frame and raises no events.
   void PlayFrom(std::string_view state, float normalisedTime);
   // Back to the initial state, full speed and cleared parameters. Also happens when it stops running.
   void Reset();
@@ -74,10 +75,16 @@ class Animator : public Listed<Animator> {
   float time_ = 0;
   std::size_t nextEvent_ = 0;
   std::uint64_t entries_ = 0;  // tells an event's receiver that played a state from one that did not
+  bool scrubbed_ = false;
 
-  float fadeLength_ = 0;
-  float fadeLeft_ = 0;
-  bool posed_ = false;
+  // A cross-fade blends from the pose at which the state before was left.
+  struct Fade {
+    const Clip* clip = nullptr;
+    float time = 0;
+    float length = 0;
+    float left = 0;
+  };
+  Fade fade_;
   std::vector<Pose> fadingFrom_;
   std::vector<Pose> poses_;
   std::vector<Mat4> matrices_;

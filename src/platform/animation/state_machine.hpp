@@ -50,6 +50,7 @@ struct StateMachine {
 };
 
 // Reads and checks animator data. With a variant such as "monster", a clip "idle@monster" replaces "idle".
-StateMachine ReadStateMachine(const JsonValue& data, const ClipLibrary& library, std::string_view variant = "");
+StateMachine ReadStateMachine(const JsonValue& data, const ClipLibrary& library,
+                              std::string_view variant = "");
 
 }  // namespace pellumar

@@ -13,10 +13,17 @@ std::optional<json> TryParseJson(std::string_view text) {
   // Copying or printing a document recurses, so absurd nesting is refused here.
   constexpr int kDeepest = 32;
   bool tooDeep = false;
-  const auto watchDepth = [&](int depth, json::parse_event_t, json&) { return !(tooDeep |= depth > kDeepest); };
+  const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+    return !(tooDeep |= depth > kDeepest);
+  };
   json document = json::parse(text, watchDepth, /*allow_exceptions=*/false);
   if (tooDeep || document.is_discarded()) return std::nullopt;
   return document;
+}
+
+std::optional<int> WholeNumber(const json& value) {
+  if (!value.is_number_integer() || value.get<double>() != value.get<int>()) return std::nullopt;
+  return value.get<int>();
 }
 
 JsonValue::JsonValue(std::shared_ptr<const json> value, std::string file, std::string field)
@@ -71,7 +78,7 @@ bool JsonValue::As() const {
 
 template <>
 int JsonValue::As() const {
-  if (!value_->is_number_integer()) Reject("must be a whole number");
+  if (!WholeNumber(*value_)) Reject("must be a whole number");
   return value_->get<int>();
 }
 

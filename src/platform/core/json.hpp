@@ -16,6 +16,9 @@ namespace pellumar {
 // Parses text that may be anything at all, such as a player's file. Empty unless it is JSON of modest depth.
 std::optional<nlohmann::json> TryParseJson(std::string_view text);
 
+// Empty unless it is a whole number that fits an int.
+std::optional<int> WholeNumber(const nlohmann::json& value);
+
 class JsonValue {
  public:
   static JsonValue Load(std::string_view assetPath);

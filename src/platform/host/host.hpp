@@ -9,7 +9,7 @@
 namespace pellumar {
 
 struct InputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, BackKey, Quit };
+  enum class Kind { TouchDown, TouchUp, TouchCancel, BackKey, Quit };
 
   Kind kind;
   int finger = 0;

@@ -61,8 +61,8 @@ Object& Object::Instantiate(const ObjectTemplate& objectTemplate) {
 std::unique_ptr<Object> Object::Detach() {
   Assert(parent_ != nullptr, "\"{}\" has no parent to leave", name_);
   auto& siblings = std::exchange(parent_, nullptr)->children_;
-  const auto place =
-      std::find_if(siblings.begin(), siblings.end(), [this](const auto& other) { return other.get() == this; });
+  const auto place = std::find_if(siblings.begin(), siblings.end(),
+                                  [this](const auto& other) { return other.get() == this; });
   std::unique_ptr<Object> self = std::move(*place);
   siblings.erase(place);
   return self;
@@ -83,7 +83,9 @@ void Object::MoveUnder(Object& parent, Keep keep) {
   RefreshActive();
 }
 
-Mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * local.Matrix() : local.Matrix(); }
+Mat4 Object::WorldMatrix() const {
+  return parent_ ? parent_->WorldMatrix() * local.Matrix() : local.Matrix();
+}
 
 Vec3 Object::WorldPosition() const { return WorldMatrix()[3]; }
 

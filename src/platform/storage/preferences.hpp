@@ -29,6 +29,12 @@ class Preferences {
  private:
   using Value = std::variant<int, std::string>;
 
+  template <class T>
+  const T* Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  }
+
   void Set(std::string_view key, Value value);
   bool Parse(std::string_view text);
 

@@ -1,0 +1,7 @@
+#include "devtools/playtest/playtest.hpp"
+
+namespace pellumar {
+
+Playtest::Playtest(const PlaytestOptions& options) : Driver(options), game(Root()) {}
+
+}  // namespace pellumar

@@ -1,0 +1,81 @@
+#include "devtools/playtest/screen_reader.hpp"
+
+#include "platform/animation/animator.hpp"
+#include "platform/device.hpp"
+#include "platform/ui/ui_elements.hpp"
+
+namespace pellumar {
+namespace {
+
+Vec2 FromTop(Vec2 pixel) { return {pixel.x, ScreenSize().y - pixel.y}; }
+
+Box FromTop(Box box) { return {FromTop(box.At(anchor::kTopLeft)), FromTop(box.At(anchor::kBottomRight))}; }
+
+bool IsOnScreen(Vec2 pixel) { return Box{Vec2(-0.5f), Vec2(ScreenSize()) + 0.5f}.Contains(pixel); }
+
+const std::vector<UiElement>& CurrentUi() {
+  static std::vector<UiElement> elements;
+  CollectUi(elements);
+  return elements;
+}
+
+// The centre if it is free, otherwise any part that nothing covers.
+std::optional<Vec2> ReachableSpot(const UiElement& element, const std::vector<UiElement>& elements) {
+  const auto* button = dynamic_cast<Button*>(element.component);
+  if (!button || !button->interactable) return std::nullopt;
+  for (const float y : {0.5f, 0.15f, 0.85f}) {
+    for (const float x : {0.5f, 0.15f, 0.85f}) {
+      const Vec2 spot = element.placement.ToScreen(element.placement.box.At({x, y}));
+      if (IsOnScreen(spot) && ButtonAt(elements, spot) == button) return FromTop(spot);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SeenText> ReadLabel(const UiElement& element) {
+  const auto* label = dynamic_cast<Label*>(element.component);
+  if (!label || label->colour.a <= 0) return std::nullopt;
+  Placement inked = element.placement;
+  const TextLayout& layout = label->Layout(inked.box.Size());
+  if (layout.letters.empty()) return std::nullopt;
+  inked.box = {inked.box.min + layout.bounds.min, inked.box.min + layout.bounds.max};
+  const Box rect = inked.ScreenBounds();
+  return SeenText{label->text, FromTop(rect),
+                  layout.clipped || !IsOnScreen(rect.min) || !IsOnScreen(rect.max)};
+}
+
+}  // namespace
+
+bool Screenful::HasText(std::string_view part) const {
+  return std::any_of(texts.begin(), texts.end(),
+                     [part](const SeenText& seen) { return seen.text.find(part) != std::string::npos; });
+}
+
+Screenful ReadScreen() {
+  Animator::PoseAll();
+  Screenful screen;
+  const std::vector<UiElement>& elements = CurrentUi();
+  for (const UiElement& element : elements) {
+    if (const auto text = ReadLabel(element)) screen.texts.push_back(*text);
+    if (const auto spot = ReachableSpot(element, elements)) {
+      const Box rect = FromTop(element.placement.ScreenBounds());
+      screen.buttons.push_back({element.component->Owner().Name(), rect, *spot});
+    }
+  }
+  return screen;
+}
+
+std::optional<Vec2> FindButton(std::string_view name) {
+  const auto isNamed = [name](const UiElement& element) { return element.component->Owner().Name() == name; };
+  // Posing is the costly part, and needless while there is no such button.
+  if (const auto& unposed = CurrentUi(); std::none_of(unposed.begin(), unposed.end(), isNamed)) return {};
+  Animator::PoseAll();
+  const std::vector<UiElement>& elements = CurrentUi();
+  for (const UiElement& element : elements) {
+    if (!isNamed(element)) continue;
+    if (const auto spot = ReachableSpot(element, elements)) return spot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pellumar

@@ -1,0 +1,37 @@
+// What a player would find on the screen now. Positions are in pixels from the top left.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/layout.hpp"
+
+namespace pellumar {
+
+struct SeenText {
+  std::string text;
+  Box rect;
+  bool clipped;  // it overflows its box or the screen
+};
+
+struct SeenButton {
+  std::string name;
+  Box rect;
+  Vec2 spot;  // where a finger reaches it
+};
+
+struct Screenful {
+  std::vector<SeenText> texts;
+  std::vector<SeenButton> buttons;  // those that a finger could press
+
+  bool HasText(std::string_view part) const;
+};
+
+Screenful ReadScreen();
+
+// Where a finger could press the button of that name now.
+std::optional<Vec2> FindButton(std::string_view name);
+
+}  // namespace pellumar

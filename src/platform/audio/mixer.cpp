@@ -1,0 +1,120 @@
+#include "platform/audio/mixer.hpp"
+
+#include <AL/al.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <array>
+
+#include "platform/audio/sound.hpp"
+
+namespace pellumar {
+
+// One playing of a clip, decoded a little ahead of what is heard.
+class Mixer::Voice {
+ public:
+  explicit Voice(const SoundClip& clip)
+      : decoder_(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.ogg.data()),
+                                        static_cast<int>(clip.ogg.size()), nullptr, nullptr)) {
+    alGenSources(1, &source_);
+    alGenBuffers(buffers_.size(), buffers_.data());
+  }
+
+  ~Voice() {
+    alSourceStop(source_);
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(buffers_.size(), buffers_.data());
+    stb_vorbis_close(decoder_);
+  }
+
+  bool wanted = true;
+
+  void Follow(const SoundSource& sound) {
+    wanted = true;
+    if (!decoder_) return;
+    alSourcef(source_, AL_GAIN, std::max(sound.volume, 0.f));
+    alSourcef(source_, AL_PITCH, sound.pitch);
+
+    for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source_, 1, &buffer);
+      Queue(buffer, sound.loop);
+    }
+    // One more buffer each frame spreads the decoding of a new sound over its first frames.
+    if (buffersUsed_ < buffers_.size()) Queue(buffers_[buffersUsed_++], sound.loop);
+    if (Query(AL_SOURCE_STATE) != AL_PLAYING && Query(AL_BUFFERS_QUEUED) > Query(AL_BUFFERS_PROCESSED)) {
+      alSourcePlay(source_);
+    }
+  }
+
+  void Pause() { alSourcePause(source_); }
+
+ private:
+  int Query(ALenum property) const {
+    ALint value = 0;
+    alGetSourcei(source_, property, &value);
+    return value;
+  }
+
+  void Queue(ALuint buffer, bool loop) {
+    constexpr int kFrames = 4096;
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder_);
+    const int channels = std::min(info.channels, 2);
+    std::array<short, kFrames * 2> samples;
+    const auto decodeFrom = [&](int frame) {
+      return frame + stb_vorbis_get_samples_short_interleaved(decoder_, channels, &samples[frame * channels],
+                                                              (kFrames - frame) * channels);
+    };
+    int frames = decodeFrom(0);
+    if (frames < kFrames && loop && stb_vorbis_seek_start(decoder_)) frames = decodeFrom(frames);
+    if (frames == 0) return;
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 frames * channels * sizeof(short), info.sample_rate);
+    alSourceQueueBuffers(source_, 1, &buffer);
+  }
+
+  stb_vorbis* decoder_;
+  ALuint source_ = 0;
+  std::array<ALuint, 5> buffers_{};
+  std::size_t buffersUsed_ = 0;
+};
+
+Mixer::Mixer() : device_(alcOpenDevice(nullptr)) {
+  if (device_) context_ = alcCreateContext(device_, nullptr);
+  if (context_) {
+    alcMakeContextCurrent(context_);
+  } else {
+    Log("There is no sound device: the game runs silently.");
+  }
+}
+
+Mixer::~Mixer() {
+  voices_.clear();
+  alcMakeContextCurrent(nullptr);
+  if (context_) alcDestroyContext(context_);
+  if (device_) alcCloseDevice(device_);
+}
+
+void Mixer::Update() {
+  if (!context_) return;
+  alListenerf(AL_GAIN, SoundListener::Running().empty() ? 0 : 1);
+  for (const SoundSource* source : SoundSource::Running()) {
+    // The device runs a little behind our clock, so a voice is left to play its end.
+    const bool ringingOut =
+        source->playing_ && voices_.count(source->take_) &&
+        (Time().realNow - source->startedAt_) * source->pitch < source->playing_->length + 1;
+    if (!source->IsPlaying() && !ringingOut) continue;
+    auto& voice = voices_[source->take_];
+    if (!voice) voice = std::make_unique<Voice>(*source->playing_);
+    voice->Follow(*source);
+  }
+  for (auto voice = voices_.begin(); voice != voices_.end();) {
+    voice = std::exchange(voice->second->wanted, false) ? std::next(voice) : voices_.erase(voice);
+  }
+}
+
+void Mixer::Pause() {
+  for (auto& voice : voices_) voice.second->Pause();
+}
+
+}  // namespace pellumar

@@ -1,0 +1,27 @@
+#include "scene/game_scene.hpp"
+
+#include "platform/render/view.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace pellumar {
+
+GameScene::GameScene(Object& sceneRoot)
+    : root(sceneRoot),
+      core(root.AddChild("GameCore")),
+      world(root.AddChild("World")),
+      selection(root.AddHiddenChild("Selection")),
+      selectionCamera(selection.AddChild("Selection camera").Add<Camera>()),
+      menuCanvas(selection.AddChild("Menu canvas").Add<Canvas>()),
+      gameCanvas(root.AddChild("Game canvas").Add<Canvas>()),
+      battleEffects(gameCanvas.Owner().AddChild("Battle effects")),
+      hud(gameCanvas.Owner().AddChild("HUD")),
+      miniGames(gameCanvas.Owner().AddChild("Mini-games")),
+      battlePanels(gameCanvas.Owner().AddChild("Battle panels")),
+      flash(gameCanvas.Owner().AddChild("Flash")),
+      pause(gameCanvas.Owner().AddChild("Pause")),
+      gates(gameCanvas.Owner().AddChild("Gates")),
+      dialogs(gameCanvas.Owner().AddChild("Dialogs")),
+      splash(gameCanvas.Owner().AddChild("Splash")),
+      adverts(gameCanvas.Owner().AddChild("Adverts")) {}
+
+}  // namespace pellumar
