@@ -96,8 +96,9 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Update() {
+  constexpr float kHeadroom = 0.7f;  // for sounds that overlap
   if (!context_) return;
-  alListenerf(AL_GAIN, SoundListener::Running().empty() ? 0 : 1);
+  alListenerf(AL_GAIN, SoundListener::Running().empty() ? 0 : kHeadroom);
   for (const SoundSource* source : SoundSource::Running()) {
     // The device runs a little behind our clock, so a voice is left to play its end.
     const bool ringingOut =
