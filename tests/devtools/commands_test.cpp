@@ -1,0 +1,27 @@
+#include "devtools/playtest/commands.hpp"
+
+#include <gmock/gmock.h>
+
+#include "devtools/playtest/playtest.hpp"
+
+namespace pellumar {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(CommandsTest, ABadCommandGetsAnErrorAndTheProgramGoesOn) {
+  Playtest playtest;
+  for (const char* line :
+       {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1 x", "press Nothing 0", "get No.field",
+        "set Clock.timeScale fast", "shot /no/such/folder.png", "\xff\xfe"}) {
+    EXPECT_THAT(RunCommand(playtest, line), StartsWith(R"({"ok":false,"error":")")) << line;
+  }
+  EXPECT_EQ(RunCommand(playtest, "set Clock.timeScale 0.5"), R"({"ok":true,"value":0.5})");
+  EXPECT_EQ(RunCommand(playtest, "wait 2"), R"({"ok":true})");
+  EXPECT_NEAR(Time().now, 1, 1e-3);
+  EXPECT_THAT(RunCommand(playtest, "look"), HasSubstr(R"("buttons":[)"));
+}
+
+}  // namespace
+}  // namespace pellumar
