@@ -24,10 +24,16 @@ void ChangeLanguageScript::Changeto(Language language) {
   _buttonClick->Play();
   UserLanguageScript::LanguagePreference = CodeOf(language);
   if (Owner().IsActive()) {
+    StopSequences();  // or an earlier pick could close the panel before this one is stored
     Run(UserPickLanguage());
   } else {
     LanguageManager->IntLanguageChanged();
   }
+}
+
+void ChangeLanguageScript::Open() {
+  _buttonClick->Play();
+  Owner().Show();
 }
 
 void ChangeLanguageScript::Close() { Owner().Hide(); }
@@ -41,6 +47,12 @@ Sequence ChangeLanguageScript::UserPickLanguage() {
   Prefs().SetInt(kLanguagePreferenceKey, UserLanguageScript::LanguagePreference);
   co_await Seconds{1};
   Close();
+}
+
+void ChosenLanguageMark::Update() {
+  const int code = UserLanguageScript::LanguagePreference;
+  const bool known = code >= CodeOf(kLanguages.front()) && code <= CodeOf(kLanguages.back());
+  mark_.SetShown(known ? code == CodeOf(language_) : UserLanguageScript::shownLanguage == language_);
 }
 
 Sequence LanguageTextLooper::LoopText() {

@@ -26,10 +26,24 @@ class ChangeLanguageScript : public Component {
   // While the panel is hidden, as when the device's language is detected, the texts change just the same,
   // but storing the choice is left to the caller.
   void Changeto(Language language);
+  void Open();
   void Close();
 
  private:
   Sequence UserPickLanguage();
+};
+
+// Shows its mark while its language is the chosen one.
+class ChosenLanguageMark : public Component {
+ public:
+  ChosenLanguageMark(Language language, Object& mark) : language_(language), mark_(mark) {}
+
+ private:
+  void OnEnable() override { Update(); }
+  void Update() override;
+
+  Language language_;
+  Object& mark_;
 };
 
 // Shows the word for "language" in one language after another, so that anyone can find the panel.

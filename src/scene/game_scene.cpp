@@ -2,6 +2,8 @@
 
 #include "platform/render/view.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scene/menu/language_panel.hpp"
+#include "scene/screen_fit.hpp"
 
 namespace pellumar {
 
@@ -22,6 +24,9 @@ GameScene::GameScene(Object& sceneRoot)
       gates(gameCanvas.Owner().AddChild("Gates")),
       dialogs(gameCanvas.Owner().AddChild("Dialogs")),
       splash(gameCanvas.Owner().AddChild("Splash")),
-      adverts(gameCanvas.Owner().AddChild("Adverts")) {}
+      adverts(gameCanvas.Owner().AddChild("Adverts")) {
+  BuildScreenFit(*this);
+  BuildLanguages(*this);
+}
 
 }  // namespace pellumar

@@ -7,6 +7,9 @@ namespace pellumar {
 
 class Camera;
 class Canvas;
+class ChangeLanguageScript;
+class ScreenSizeManagers;
+class UserLanguageScript;
 
 // What the files that build the scene share: its main objects and its managers.
 struct GameScene {
@@ -32,6 +35,10 @@ struct GameScene {
   Object& dialogs;
   Object& splash;
   Object& adverts;
+
+  ScreenSizeManagers* screenSize = nullptr;
+  UserLanguageScript* textStore = nullptr;
+  ChangeLanguageScript* languagePanel = nullptr;
 };
 
 }  // namespace pellumar

@@ -71,8 +71,8 @@ Sequence ScreenSizeManagers::SetGateSize() {
 Sequence ScreenSizeManagers::MoveTextUp(bool lifted) {
   co_await EndOfFrame{};
   const float direction = lifted ? 1 : -1;
-  _uiContainer->local.position.y += 20 * direction;
-  _back_menu_Container->local.position.y += 80 * direction;
+  if (_uiContainer) _uiContainer->local.position.y += 20 * direction;
+  if (_back_menu_Container) _back_menu_Container->local.position.y += 80 * direction;
 }
 
 }  // namespace pellumar

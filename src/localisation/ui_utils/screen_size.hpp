@@ -34,6 +34,7 @@ class ScreenSizeManagers : public Component {
 
   UiRect* AdsSeparator = nullptr;
   UiRect* AdsSeparator2 = nullptr;
+  // Lifted clear of the banner on the largest screens. Either may be left unbound.
   Object* _uiContainer = nullptr;
   Object* _back_menu_Container = nullptr;
   Canvas* _selectionCanvas = nullptr;
