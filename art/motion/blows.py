@@ -13,9 +13,9 @@ class Blow(NamedTuple):
 
 
 _STEPPED_IN = {"left_foot": (0.42, 0, 1.4), "right_foot": (0.68, 0, -0.1)}
-# Between the blows of a run the fighter stays half a step inside its usual guard.
-CLOSE = GUARD.but(hips=(0, -0.3, 0.5), **_STEPPED_IN)
-CLOSE_PROWL = PROWL.but(hips=(0, -0.4, 0.35), **_STEPPED_IN)
+# Between the blows of a run the fighter stays a step inside its guard. The place sets how deep every blow lands.
+CLOSE = GUARD.but(hips=(0, -0.3, 0.5), **_STEPPED_IN).at(-0.15)
+CLOSE_PROWL = PROWL.but(hips=(0, -0.4, 0.35), **_STEPPED_IN).at(-0.3)
 _DRIVING = CLOSE.but(right_ankle=(42, 14, 0), wind=0.3)
 _TUCKED = (0.15, -0.45, 0.45)
 
@@ -40,8 +40,8 @@ UPPERCUT = Blow(
     CLOSE.but(hips=(-0.08, -0.66, 0.55), pelvis=(14, -36, 0), chest=(20, -12, 8), right_hand=(0.2, -0.85, 0.3),
               right_elbow=(0.3, 0, -1)),
     _DRIVING.but(hips=(0.04, -0.12, 1.05), pelvis=(2, 20, 0), chest=(-6, 30, -8), gaze=(-12, 0, 0), wings=0.8,
-                 right_hand=(-0.3, 0.42, 0.98), right_elbow=(0.2, -1, 0.5), left_hand=(0.3, -0.7, 0.1),
-                 right_foot=(0.55, 0.05, 0.35)),
+                 right_hand=(-0.3, 0.3, 1.02), right_elbow=(0.2, -1, 0.5), left_hand=(0.3, -0.7, 0.1),
+                 right_foot=(0.55, 0.05, 0.35)).at(0.1),
 )
 BODY_BLOW = Blow(
     CLOSE.but(hips=(0.1, -0.5, 0.45), pelvis=(8, -8, 0), chest=(14, 20, -6), left_hand=(0.35, -0.65, 0.1),
@@ -72,11 +72,11 @@ _ON_LEFT_LEG = CLOSE.but(hips=(0.16, -0.2, 0.85), right_knee=(0, 2, 0), wings=0.
 FRONT_KICK = Blow(
     _ON_LEFT_LEG.but(pelvis=(-6, -6, 0), chest=(14, -8, 0), right_foot=(0.3, 1.0, 1.2), right_ankle=(30, 0, 0)),
     _ON_LEFT_LEG.but(hips=(0.16, -0.16, 0.95), pelvis=(-28, 12, 0), chest=(14, -18, 0), right_foot=(0.05, 2.6, 2.65),
-                     right_ankle=(-75, 0, 0), right_hand=(0.55, -0.8, -0.5), left_hand=(0.05, -0.1, 0.75)),
+                     right_ankle=(-75, 0, 0), right_hand=(0.55, -0.8, -0.5), left_hand=(0.05, -0.1, 0.75)).at(0.2),
 )
 KNEE = Blow(
     CLOSE.but(hips=(0, -0.46, 0.6), chest=(14, 10, 0), **both(hand=(0, 0.2, 1.1))),
-    _ON_LEFT_LEG.but(place=(0, 0.45, 0.45), hips=(0.1, -0.05, 1.1), pelvis=(-20, 14, 0), chest=(16, -14, 0),
+    _ON_LEFT_LEG.but(place=(0, 0.35, 0.6), hips=(0.1, -0.05, 1.1), pelvis=(-20, 14, 0), chest=(16, -14, 0),
                      left_foot=(0.35, 0, 0.8), left_ankle=(50, 0, 0), right_foot=(0.15, 1.35, 1.6),
                      right_ankle=(60, 0, 0), wind=0.6, **both(hand=(0.4, -0.8, 0.1), elbow=(0.5, 0, -1))),
 )
@@ -85,7 +85,7 @@ ROUNDHOUSE = Blow(
                      right_knee=(0.6, 0.3, 0.6), left_ankle=(10, 25, 0)),
     _ON_LEFT_LEG.but(hips=(0.2, -0.08, 0.95), pelvis=(-6, 66, -48), chest=(8, -28, 10), gaze=(0, 10, -10),
                      right_foot=(0.05, 2.85, 2.85), right_ankle=(10, -10, 70), right_knee=(-2, 0.6, -0.6),
-                     left_ankle=(16, 75, 0), right_hand=(0.9, -0.7, -0.2), left_hand=(-0.1, 0.1, 0.7), wind=0.5),
+                     left_ankle=(16, 75, 0), right_hand=(0.9, -0.7, -0.2), left_hand=(-0.1, 0.1, 0.7)).at(0.15),
 )
 SIDE_KICK = Blow(
     CLOSE.but(hips=(-0.15, -0.2, 0.55), pelvis=(0, -60, 14), chest=(10, 12, -6), left_foot=(0.1, 1.1, 1.1),
@@ -118,7 +118,7 @@ HEADBUTT = Blow(
 # The trailing arm sweeps round with the tail, so that monsters without one still land the blow.
 TAIL_WHIP = Blow(
     _RAKING.but(hips=(0, -0.55, 0.3), pelvis=(12, 5, 0), chest=(20, 22, 0), tail=(10, 40)),
-    PROWL.but(place=(0, 0.3, 0.95), turn=-165, hips=(0, -0.2, -0.15), pelvis=(16, -10, 0), chest=(6, -24, 0),
+    PROWL.but(place=(0, 0.3, 0.7), turn=-165, hips=(0, -0.2, -0.15), pelvis=(16, -10, 0), chest=(6, -24, 0),
               gaze=(0, -65, 0), tail=(62, -28), right_hand=(0.1, 0.05, -1.3), right_elbow=(-0.2, -1, 0), wings=0.8,
               **both(foot=(0.55, 0, 0.2), ankle=(25, 15, 0))),
     spin=-360,

@@ -96,9 +96,12 @@ def _wings(body, poses, clock):
     spread = clock.trailing(poses.wings, 3.0, 0.45) + 0.15 * clock.wave(2.6, 0.2) * (1 - lying(poses))
     height = body.places["chest"][:, 1]
     droop = np.clip(25 * (clock.trailing(height, 3.0, 0.4) - height), -14, 14)
+    # They stay upright however the back bends, and spread flat on the ground under a fallen fighter.
+    bow = poses.pelvis[:, 0] + poses.chest[:, 0]
+    back = body.turns["chest"] @ about(LEFT, -np.where(bow < 0, 1.0, 0.4) * bow * (1 - lying(poses)))
     for _, suffix, sign in SIDES:
-        sweep = about(UP, sign * (4 - 16 * spread - 24 * lying(poses)))
-        body.set(f"wing.{suffix}", body.turns["chest"] @ sweep @ about(FORWARD, sign * (12 * spread + droop)))
+        sweep = about(UP, sign * (4 - 16 * spread - 40 * lying(poses)))
+        body.set(f"wing.{suffix}", back @ sweep @ about(FORWARD, sign * (12 * spread + droop)))
 
 
 def follow_through(body, poses, clock):

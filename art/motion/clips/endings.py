@@ -8,19 +8,19 @@ from stances import COILED, FALLEN, FALLEN_AT, GUARD, LOOMING, PROUD, PROWL, REA
 END = 2.4
 
 _FIST_RAISED = PROUD.but(
-    pelvis=(0, 4, -2), chest=(-9, 6, -6), gaze=(-14, -14, 0), wings=1, wind=0.5, tail=(25, 0),
+    pelvis=(0, 4, -2), chest=(-9, 6, -6), gaze=(-6, -14, 0), wings=1, wind=0.5, tail=(25, 0),
     right_hand=(0.42, 1.22, 0.15), right_elbow=(1, 0, -0.3), left_hand=(0.4, -0.85, 0.25),
 )
-_VICTOR = _FIST_RAISED.but(gaze=(-2, -20, 0), wings=0.6, wind=0.35, breath=1.2, right_hand=(0.6, 0.75, 0.25),
+_VICTOR = _FIST_RAISED.but(gaze=(4, -20, 0), wings=0.6, wind=0.35, breath=1.2, right_hand=(0.6, 0.75, 0.25),
                            right_elbow=(1, -0.8, 0))
-_GLOATING = LOOMING.but(chest=(6, 0, 0), gaze=(-4, -16, 0), wings=0.7, breath=1.9,
+_GLOATING = LOOMING.but(chest=(6, 0, 0), gaze=(6, -16, 0), wings=0.7, breath=1.9,
                         **both(hand=(0.8, -0.4, 0.5), elbow=(0.6, -0.8, -0.6)))
 _TRIUMPH = [(0, GUARD), (0.6, COILED.but(gaze=(16, 0, 0))), (0.85, _FIST_RAISED, settle),
             (1.8, _FIST_RAISED.but(chest=(-12, 6, -7))), (END, _VICTOR)]
 _HOWL = [(0, PROWL), (0.6, COILED), (0.85, REARING.but(tremble=1.5, wings=1), settle), (1.3, REARING.but(tremble=1.5)),
-         (1.55, ROARING.but(gaze=(-16, 12, 0)), settle), (2.0, ROARING.but(gaze=(-16, -22, 0))), (END, _GLOATING)]
+         (1.55, ROARING.but(gaze=(-6, 12, 0)), settle), (2.0, ROARING.but(gaze=(-6, -22, 0))), (END, _GLOATING)]
 _CHEER = {0.55: "Swissh_Mid", 0.75: "Shout"}
-_BESIDE_THE_PANEL = View((0, 2.55, 0), bearing=28, distance=9.0, height=1.7, left=15)
+_BESIDE_THE_PANEL = View((0, 2.55, 0), bearing=28, distance=8.6, height=2.2, left=15)
 
 
 def _celebration(name, camera, events, views):
@@ -48,7 +48,7 @@ STATES = [
     # `EndingAnimation` switches the hero's cameras off, so the winner's comes on again after it.
     *_celebration("Outro", "A", {0: "CamAon StopPanting", END: "EndingAnimation CamAon"}, [
         (0, View((0, 2.5, 0), bearing=58, distance=6.4, height=2.0)),
-        (1.3, View((0, 2.9, 0), bearing=20, distance=7.6, height=1.0, roll=-4))]),
+        (1.3, View((0, 2.9, 0), bearing=20, distance=7.0, height=1.5, roll=-4))]),
     *_celebration("Outro_Idle", "A", {END: "CamAon"}, []),
     State(KNOCKED_OUT, 0),
 ]

@@ -25,7 +25,7 @@ def _attack(number, guardian, monster):
         home = guard.but(turn=blow.spin)
         return [(0, poised), (0.14, poised.but(hips=(x, y - 0.14, z - 0.1))), (0.31, flying),
                 (IMPACT, blow.landed, strike), (0.62, through, settle),
-                (1.0, home.at(0.2, 0.14)), (1.15, home.but(hips=(0, -0.48, 0)), settle), (LENGTH, home)]
+                (1.0, home.at(0, 0.14)), (1.15, home.but(hips=(0, -0.48, 0)), settle), (LENGTH, home)]
 
     def clip(name, keys, **fields):
         return Clip(name, keys(GUARD, *guardian), monster=keys(PROWL, *monster), **fields)
@@ -60,14 +60,14 @@ _CROUCHED = GUARD.but(
     hips=(0, -0.72, -0.15), pelvis=(18, -16, 0), chest=(20, 10, 0), gaze=(-4, 0, 0), wings=1, tail=(35, 0),
     **both(hand=(0.6, -0.6, -0.75), elbow=(0.6, 0.6, -0.6)),
 )
-_LEAPING = blows.HAMMER.wound.but(place=(0, 1.0, 0), left_foot=(0.42, 0.6, 1.0), right_ankle=(50, 20, 0), wind=0.8)
+_LEAPING = blows.HAMMER.wound.but(place=(0, 1.0, -0.5), left_foot=(0.42, 0.6, 1.0), right_ankle=(50, 20, 0), wind=0.8)
 _POUNCE = (_CROUCHED, _LEAPING, blows.HAMMER)
-_SPINNING = blows.TAIL_WHIP.landed.but(place=(0, 0.3, 0.5), turn=-60, tail=(45, 40))
+_SPINNING = blows.TAIL_WHIP.landed.but(place=(0, 0.3, 0.2), turn=-60, tail=(45, 40))
 
 STATES = [
     *_attack(1, (_FIST_DRAWN, blows.CROSS.wound, blows.CROSS),
              (_CLAW_RAISED, blows.RIGHT_CLAW.wound, blows.RIGHT_CLAW)),
-    *_attack(2, (_KNEE_RAISED, blows.SIDE_KICK.wound.at(0, 0.25), blows.SIDE_KICK),
+    *_attack(2, (_KNEE_RAISED, blows.SIDE_KICK.wound.at(-0.4, 0.25), blows.SIDE_KICK),
              (_TAIL_COCKED, _SPINNING, blows.TAIL_WHIP)),
     *_attack(3, _POUNCE, _POUNCE),
 ]

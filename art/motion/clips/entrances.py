@@ -37,7 +37,7 @@ FIGHT_IDLE = Clip(
 
 CHALLENGE = PROUD.but(
     hips=(0, -0.17, 0.03), pelvis=(0, 6, 0), chest=(0, 8, 0), gaze=(5, -10, 0), wind=0.2, breath=1,
-    right_hand=(0.1, -0.22, 0.66), right_elbow=(0.5, -1, 0),
+    right_hand=(0.55, -0.25, 0.5), right_elbow=(0.3, -1, -0.2),
 )
 MENACE = LOOMING.but(gaze=(2, -10, 0), breath=1.9, wings=0.3, **both(hand=(0.5, -0.55, 0.68), elbow=(1, -0.4, -0.6)))
 
@@ -60,21 +60,21 @@ _STAMPED = LOOMING.but(hips=(0.08, -0.62, -0.1), chest=(28, 0, 0), gaze=(18, 0, 
 INTRO = Clip(
     "Intro",
     keys=[
-        (0, DIVING.at(0, 9)), (0.5, DIVING.at(0, 6), strike), (0.86, DIVING.at(0, 0.4), steady),
+        (0, DIVING.at(0, 4.5)), (0.55, DIVING.at(0, 3.2), strike), (0.86, DIVING.at(0, 0.4), steady),
         (0.92, LANDED, settle), (1.35, LANDED.but(hips=(0, -1.0, -0.1), gaze=(0, -8, 0), wings=0)),
         (1.8, COILED), (2.0, POWERED, settle), (2.55, POWERED.but(chest=(-18, 0, 0))), (3.1, CHALLENGE),
     ],
     monster=[
         (0, COILED), (0.3, LOOMING), (0.74, _STAMPING), (0.9, _STAMPED, strike), (1.2, _STAMPED.but(gaze=(0, -12, 8))),
-        (1.74, REARING), (1.98, ROARING.but(gaze=(-14, 14, -6)), settle), (2.65, ROARING.but(gaze=(-18, -24, 8))),
+        (1.74, REARING), (1.98, ROARING.but(gaze=(-4, 16, -6)), settle), (2.65, ROARING.but(gaze=(-6, -28, 8))),
         (3.1, MENACE),
     ],
     events={0: "ResetLight CrashOff", 0.45: "FlyBy", 0.9: "Landing ShakeStage", 1.6: "Swissh_Mid", 1.9: "Shout",
             3.1: "EndIntro"},
     shots=[Shot("A", jolts=(0.9, 1.95), views=[
-        (0.3, View((0, 3.2, 0), bearing=48, distance=9.5, height=1.0)),
+        (0.45, View((0, 3.7, 0), bearing=48, distance=10.5, height=1.0)),
         (1.0, View((0, 1.9, 0), bearing=42, distance=8.2, height=1.0)),
-        (2.1, View((0, 2.6, 0), bearing=14, distance=7.0, height=1.3, roll=-3)),
+        (2.1, View((0, 2.6, 0), bearing=14, distance=6.6, height=1.7, roll=-3)),
         (3.1, PORTRAIT),
     ])],
 )
@@ -90,7 +90,7 @@ GET_READY = Clip(
 
 READY_IDLE = Clip(
     "player_get_ready_idle", loop=True,
-    keys=held(CHALLENGE, 5.2, CHALLENGE.but(hips=(0.04, -0.2, 0.03), gaze=(2, -16, 0), right_hand=(0.12, -0.3, 0.68))),
+    keys=held(CHALLENGE, 5.2, CHALLENGE.but(hips=(0.04, -0.2, 0.03), gaze=(2, -16, 0), right_hand=(0.55, -0.33, 0.52))),
     monster=held(MENACE, 5.2, MENACE.but(hips=(0.07, -0.3, -0.08), gaze=(0, -20, 8), tail=(20, -20))),
     shots=[Shot("A", held(PORTRAIT, 5.2, PORTRAIT.but(bearing=31, distance=5.8)))],
 )

@@ -34,7 +34,7 @@ _CRASHED = FALLEN.but(chest=(8, 0, 0), gaze=(-66, 0, 0), left_foot=(0.55, 1.3, 1
 
 
 def _back_on_guard(time, distance):
-    return [(time + 0.2, GUARD.at(distance / 2, 0.16), strike), (time + 0.33, GUARD.but(hips=(0, -0.42, 0.1)), settle),
+    return [(time + 0.2, GUARD.at((distance + GUARD.place[2]) / 2, 0.16), strike), (time + 0.33, GUARD.but(hips=(0, -0.42, 0.1)), settle),
             (time + 0.52, GUARD)]
 
 
@@ -51,23 +51,23 @@ def _block(name, pose, keys, events, **fields):
 
 
 FAILED = _block("EABlockFailed", _STARTLED, [
-    (0.27, _STRUCK.at(-0.3), settle), (0.48, _STRUCK.at(-1.0), settle), (0.76, _DOUBLED.at(-1.2)),
-    (1.0, _DOUBLED.but(gaze=(4, 0, 0)).at(-1.2)), *_back_on_guard(1.0, -1.2),
+    (0.27, _STRUCK.at(-0.6), settle), (0.48, _STRUCK.at(-1.3), settle), (0.76, _DOUBLED.at(-1.5)),
+    (1.0, _DOUBLED.but(gaze=(4, 0, 0)).at(-1.5)), *_back_on_guard(1.0, -1.5),
 ], {HIT: "GruntSound ShakeStage", 0.66: "Landing"})
 
 BLOCKED = _block("EABlockSuccess", CROSSED, [
-    (0.28, _BRACED.at(-0.3), settle), (0.6, _BRACED.at(-0.7), settle), (0.9, CROSSED.at(-0.7)),
-    *_back_on_guard(0.9, -0.7),
+    (0.28, _BRACED.at(-0.6), settle), (0.6, _BRACED.at(-1.0), settle), (0.9, CROSSED.at(-1.0)),
+    *_back_on_guard(0.9, -1.0),
 ], {0.02: "Swissh", HIT: "Landing AttSound"})
 
-SHIELDED = _block("EABlockShield", _WARDING.at(-0.35), [
-    (0.3, _WARDING.but(hips=(0, -0.5, -0.32), wind=1, tremble=1).at(-0.5), settle), (0.7, _WARDING.at(-0.5)),
-    (0.88, _THROWN_OPEN.at(-0.5), settle), (1.0, _THROWN_OPEN.at(-0.5)), *_back_on_guard(1.0, -0.5),
+SHIELDED = _block("EABlockShield", _WARDING.at(-0.65), [
+    (0.3, _WARDING.but(hips=(0, -0.5, -0.32), wind=1, tremble=1).at(-0.8), settle), (0.7, _WARDING.at(-0.8)),
+    (0.88, _THROWN_OPEN.at(-0.8), settle), (1.0, _THROWN_OPEN.at(-0.8)), *_back_on_guard(1.0, -0.8),
 ], {0.02: "ShieldOn Swissh_Mid", HIT: "Reveal", 0.76: "_destroy StrongSound"})
 
 _OVER_THE_FALLEN = View((0, 0.8, FALLEN_AT - 0.3), bearing=62, distance=7.5, height=3.4)
 FELLED = _block("hit_died", _STARTLED, [
-    (0.27, _STRUCK.at(-0.3), settle), (0.42, _STRUCK.at(-0.55, 0.1), steady), (0.72, _FLYING.at(-2.2), settle),
+    (0.27, _STRUCK.at(-0.6), settle), (0.42, _STRUCK.at(-0.85, 0.1), steady), (0.72, _FLYING.at(-2.4), settle),
     *_fall(0.72), (2.0, FALLEN),
 ], {HIT: "Dead ShakeStage", 0.45: "CamBon CrashOff", 1.0: "CrashOn", 1.4: "Landing", 2.0: "CrashOff"},
     shots=[Shot("B", jolts=(1.0,), views=[
@@ -77,6 +77,7 @@ AWAITING = Clip("blocking_idle", held(CROSSED.but(breath=1.3, wind=0.2).at(SETBA
 _UNDER_FIRE = _BRACED.but(tremble=2.4, wind=1.2).at(SETBACK)
 UNDER_FIRE = Clip("blocking_light_hit", held(_UNDER_FIRE, 1.2, _UNDER_FIRE.but(hips=(0, -0.62, -0.3))), loop=True)
 
+_PUSHED = SETBACK - 0.8
 _FACING_THE_BEAM = View((0, 2.4, SETBACK), bearing=56, distance=7.5, height=1.8, roll=4)
 
 
@@ -86,11 +87,10 @@ def _outcome(name, keys, events, last_view):
     return Clip(name, keys, {**events, 0: f"CamBon {events[0]}", length: f"{events.get(length, '')} BlockingEnd"},
                 shots=[Shot("B", jolts=(0, BLAST), views=[
                     (0, _FACING_THE_BEAM), (BLAST, _FACING_THE_BEAM.but(distance=7)),
-                    (BLAST + 0.5, _FACING_THE_BEAM.but(target=last_view.target, distance=10.5, height=2.6, roll=0)),
+                    (BLAST + 0.5, _FACING_THE_BEAM.but(target=(0, 2.5, _PUSHED), distance=9.5, height=2.4, roll=0)),
                     (length, last_view)])])
 
 
-_PUSHED = SETBACK - 0.8
 _STILL_STANDING = View((0, 2.3, _PUSHED), bearing=42, distance=8, height=1.8)
 WITHSTOOD = _outcome("blocking_normal", [
     (0, _UNDER_FIRE), (BLAST, _UNDER_FIRE.at(SETBACK - 0.25), steady),
@@ -106,7 +106,7 @@ DEFLECTED = _outcome("blocking_shield", [
 
 BLOWN_AWAY = _outcome("blocking_death", [
     (0, _UNDER_FIRE), (0.18, _STRUCK.but(tremble=3, wind=1.2).at(SETBACK), settle),
-    (BLAST, _STRUCK.but(tremble=3, wind=1.2).at(SETBACK - 0.1, 0.25)), (1.0, _FLYING.at(SETBACK - 0.5, 0.9), settle),
+    (BLAST, _STRUCK.but(tremble=3, wind=1.2).at(SETBACK - 0.1, 0.25)), (1.0, _FLYING.at(SETBACK - 0.5, 0.6), settle),
     *_fall(1.0), (2.4, FALLEN),
 ], {0: "CrashOff Wuah", BLAST: "Explod Dead", 1.28: "CrashOn", 1.68: "Landing", 2.4: "CrashOff"}, _OVER_THE_FALLEN)
 

@@ -13,8 +13,9 @@ _WINDED = PLANTED.but(
 _PANTING = _WINDED.but(breath=2.6)
 _DOWN = KNEELING.but(breath=2.6)
 _ALOFT = POWERED.but(
-    place=(0, 1.2, 0), hips=(0, 0, 0), chest=(-20, 0, 0), gaze=(-30, 0, 0), tremble=0.4,
-    **both(hand=(1.15, 0.6, 0), elbow=(0, -0.6, -1), foot=(0.5, 0, 0.05), ankle=(45, 12, 0)),
+    place=(0, 1.2, 0), hips=(0, 0, 0), chest=(-12, 0, 0), gaze=(-10, 0, 0), tremble=0.4,
+    **both(hand=(1.1, -0.55, 0), elbow=(0, -0.3, -1), ankle=(45, 12, 0)),
+    left_foot=(0.4, 0.55, 0.1), right_foot=(0.4, 0, 0.05),
 )
 
 # After a special attack this starts 0.8 s before the mini-game clears its flag, so the event must come late.
@@ -32,7 +33,7 @@ GENERATE = Clip("level_up_generate_one", [
     (2.3, POWERED.but(hips=(0, -0.5, -0.04), chest=(6, 0, 0), gaze=(4, 0, 0), wings=0, wind=0.6, tail=(15, 0),
                       **both(hand=(0.3, -0.55, 0.6))), steady),
     (3.2, POWERED, steady),
-    (3.7, POWERED.but(chest=(-21, 0, 0), gaze=(-28, 0, 0), **both(hand=(0.85, -0.4, 0.25))), steady),
+    (3.7, POWERED.but(chest=(-21, 0, 0), gaze=(-18, 0, 0), **both(hand=(0.8, -0.15, 0.3))), steady),
 ])
 SURGE = Clip("level_up_surge", [(0, POWERED), (0.2, POWERED.but(hips=(0, -0.5, 0), chest=(2, 0, 0))), (0.5, POWERED)],
              {0: "StopPanting", 0.2: "Spawn3 Spawn4 Electric_A StrongSound"})
@@ -47,7 +48,7 @@ SUCCESS = Clip(
     shots=[Shot("B", jolts=(0.68,), views=[
         (0, View((0, 2.5, 0), bearing=34, distance=7.0, height=1.8)),
         (0.6, View((0, 2.3, 0), bearing=28, distance=6.0, height=1.5)),
-        (1.2, View((0, 3.7, 0), bearing=14, distance=8.8, height=1.0, roll=-4))])],
+        (1.2, View((0, 3.7, 0), bearing=14, distance=7.6, height=2.0, roll=-4))])],
 )
 FAILURE = Clip(
     "level_up_failed",
@@ -64,7 +65,7 @@ ENTER = Clip(
      (3.0, CHALLENGE)],
     {0.45: "CamAon Reveal", 1.15: "Landing ShakeStage", 1.95: "Spawn2 Shout", 2.8: "_destroy", 3.0: "EndPlayerEntry"},
     shots=[Shot("A", jolts=(1.15, 2.0), views=[
-        (0.5, View((0, 3.9, 0), bearing=-16, distance=8.8, height=1.2)),
+        (0.5, View((0, 3.9, 0), bearing=-16, distance=7.8, height=2.2)),
         (1.3, View((0, 2.1, 0), bearing=4, distance=8.2, height=1.1)),
         (3.0, PORTRAIT.but(distance=7, above=1))])],
 )

@@ -39,7 +39,7 @@ GATHER = Clip(
     shots=[
         Shot("A", jolts=(0.75,), views=[
             (0.4, View((0, 2.7, SETBACK + 0.3), bearing=-10, distance=4.6, height=2.0, roll=5)),
-            (1.5, View((0, 2.9, SETBACK), bearing=8, distance=6.4, height=1.3))]),
+            (1.5, View((0, 2.8, SETBACK), bearing=12, distance=5.8, height=1.8))]),
         Shot("C", [(0, _CHARGE_VIEW)]),
     ],
 )
@@ -73,11 +73,11 @@ FIRE = Clip(
     shots=[
         Shot("C", [(0, _CHARGE_VIEW), (0.56, _CHARGE_VIEW.but(distance=5.4, roll=-7))]),
         Shot("B", jolts=(RELEASE, 1.0), ease=settle, views=[
-            (0.56, View((0, 2.6, -0.6), bearing=138, distance=7.5, height=2.6, roll=3)),
-            (1.35, View((0, 2.6, 0.4), bearing=142, distance=9.5, height=3.0, roll=3))]),
+            (0.56, View((0, 2.6, -0.6), bearing=122, distance=7.2, height=2.6, roll=3)),
+            (1.35, View((0, 2.6, 0.3), bearing=132, distance=9.5, height=3.0, roll=3))]),
         Shot("A", jolts=(1.35, 1.7), ease=steady, views=[
-            (1.35, View(_MIDDLE, bearing=82, distance=12.5, height=1.4, roll=-3)),
-            (OUTCOME, View(_MIDDLE, bearing=92, distance=12.0, height=1.6, roll=-3))]),
+            (1.35, View(_MIDDLE, bearing=82, distance=11.8, height=1.6, roll=-3)),
+            (OUTCOME, View(_MIDDLE, bearing=92, distance=11.2, height=1.6, roll=-3))]),
     ],
 )
 
