@@ -1,0 +1,113 @@
+"""The looping effects of a fighter's power, in the colour of its aura."""
+
+from layers import (FORWARD, NONE, UP, UPRIGHT, arcs, bolts, changed, flames, glints, glow, halo, orb,
+                    shaft, shaft_glow, shockwave, sparks, star, swelling, throbbing, veil, whirl)
+
+BEAM_LENGTH = 6.5
+
+
+def _looping(*layers):
+    return changed(layers, loop=True)
+
+
+def charge():
+    near = {"advance": 0.4, "growth": 0.6}
+    return _looping(
+        glow(life=0.2, size=throbbing(2.2), **near),
+        shockwave(count=2, life=0.6, size=(2.8, 2, 0.6), stretch=0.06, erosion=(0.9, 0.3, 0), **near),
+        sparks(count=16, life=0.36, size=0.07, stretch=9, distance=(1.5, 1.9), speed=-4, erosion=(0.9, 0, 0), **near),
+        arcs(count=2, life=0.11, size=1.5, scale=(0.7, 1.1), **near),
+        orb(life=0.12, size=throbbing(0.8), **near),
+        glints(life=0.16, size=throbbing(1.7, 0.25), erosion=0.2, **near),
+    )
+
+
+def beam():
+    along = {"axis": (0, 0, BEAM_LENGTH), "growth": 0.14}
+    end = {"position": (0, 0, BEAM_LENGTH), "delay": 0.1, "advance": 1}
+    return _looping(
+        shaft_glow(life=0.1, size=throbbing(2.2), **along),
+        shaft(life=0.1, size=throbbing(1.15, 0.08), spin=3600, **along),
+        sparks(count=16, life=0.2, size=0.08, stretch=20, position=(0, 0, 1), box=(0.65, 0.65, 0.3), aim=FORWARD,
+               scatter=NONE, speed=24),
+        shockwave(count=3, life=0.45, size=(1.2, 1.9, 2.1, 2.3), axis=FORWARD, aim=FORWARD, scatter=NONE, speed=13),
+        bolts(count=3, life=0.09, size=1.7, position=(0, 0, BEAM_LENGTH / 2), box=(0.3, 0.3, 2.4), advance=0.3),
+        star(count=2, life=0.12, size=(1.6, 2.2), advance=0.3),
+        orb(life=0.1, size=throbbing(1.1), advance=0.3),
+        glow(life=0.14, size=throbbing(3.8), **end),
+        sparks(count=22, life=0.3, size=0.17, aim=(0, 0, -0.25), scatter=(1, 1, 0.4), distance=0.5, speed=(7, 14), drag=3,
+               **end),
+        star(count=2, life=0.14, size=(2.4, 3.5), **end),
+        orb(life=0.1, size=throbbing(1.5), **end),
+    )
+
+
+def fist_glow():
+    return _looping(
+        glow(life=0.24, size=throbbing(1.4), advance=0.4, growth=0.2),
+        flames(count=7, life=0.4, size=(0.55, 0.5, 0.25), stretch=1.5, box=(0.12, 0.1, 0.12), scatter=(0.3, 0, 0.3),
+               speed=(1.2, 2), opacity=0.9, growth=0.2),
+        arcs(life=0.12, size=0.95, advance=0.3),
+    )
+
+
+def shield():
+    facing = {"axis": FORWARD, "growth": 0.18, "position": (0, 0, -0.5)}
+    return _looping(
+        veil(life=0.5, size=4, opacity=(0.8, 1, 0.8), **facing | {"axis": (0, 0, 0.9)}),
+        halo(life=0.5, size=4.2, stretch=0.09, **facing),
+        whirl(count=2, life=0.7, size=4.6, stretch=0.06, spin=400, **facing),
+        glints(count=5, life=0.4, size=(0, 0.7, 0), scatter=UPRIGHT, distance=(0.4, 1.9), advance=0.5),
+    )
+
+
+def _aura(width, height, tongues):
+    """Flames that stand behind the fighter, so that it stays in plain view."""
+    rise = {"aim": UP, "scatter": NONE}
+    return [
+        glow(life=0.3, size=throbbing(height * 1.2, 0.06), position=(0, height * 0.45, 0), opacity=0.7, advance=-1.2,
+             growth=0.3),
+        flames(count=tongues, life=0.55, size=(width * 0.4, width * 0.52, width * 0.3), stretch=2.1, scale=(0.7, 1.1),
+               position=(0, height * 0.33, 0), box=(width * 0.33, height * 0.17, width * 0.33), scatter=(0.2, 0, 0.2),
+               speed=(height * 0.5, height * 0.9), opacity=0.85, tinting=(1, 0.4), advance=-1.6, growth=0.3),
+        shockwave(count=2, life=0.7, size=swelling(width * 1.7, 0.4), axis=UP, position=(0, 0.05, 0), stretch=0.09),
+        sparks(count=tongues, life=0.55, size=0.06, stretch=12, position=(0, 0.6, 0), box=(width / 2, 0.5, width / 2),
+               speed=(height * 0.8, height * 1.5), **rise),
+    ]
+
+
+def power_aura():
+    return _looping(*_aura(2.6, 4.2, 14),
+                    arcs(count=2, life=0.13, size=1.6, position=(0, 2, 0), box=(0.7, 1.4, 0.7), scale=(0.4, 1.1)))
+
+
+def aura_small():
+    return _looping(*_aura(2.1, 3.4, 9))
+
+
+def aura_big():
+    return _looping(
+        *_aura(3.4, 5.2, 18),
+        whirl(count=3, life=0.8, size=(3.8, 3.4, 2.2), axis=UP, aim=UP, scatter=NONE, speed=5, spin=700),
+        bolts(count=3, life=0.12, size=2.4, position=(0, 2.3, 0), box=(1.2, 1.5, 1.2), scale=(0.5, 1.1)),
+    )
+
+
+def backdrop_motes():
+    drift = {"position": (0, 2, 0), "box": (6, 3, 4), "aim": UP, "scatter": (0.3, 0, 0.3), "scale": (0.4, 1.1), "advance": -4}
+    return _looping(
+        glow(life=2, size=throbbing(9), position=(0, 2.3, 0), opacity=0.4, tinting=(1, 0.8), advance=-5, growth=0.5),
+        glow(count=50, life=2.2, size=0.4, speed=(0.4, 1.4), opacity=(0, 1, 1, 0), **drift),
+        glints(count=16, life=1.2, size=(0, 0.5, 0), speed=0.5, **drift),
+    )
+
+
+def backdrop_lines():
+    return _looping(
+        sparks(count=44, life=0.6, size=0.09, stretch=45, scale=(0.4, 1.2), position=(0, -2, 0), box=(7, 2, 4), aim=UP,
+               scatter=NONE, speed=(12, 20), opacity=(0, 0.8, 0.8, 0), tinting=(1, 0.5), advance=-5),
+        halo(count=3, life=2.4, size=(2, 12), axis=UP, stretch=0.025, opacity=(0, 0.8, 0.4, 0)),
+    )
+
+
+EFFECTS = (charge, beam, fist_glow, shield, power_aura, aura_small, aura_big, backdrop_motes, backdrop_lines)
