@@ -36,7 +36,10 @@ void ChangeLanguageScript::Open() {
   Owner().Show();
 }
 
-void ChangeLanguageScript::Close() { Owner().Hide(); }
+void ChangeLanguageScript::Close() {
+  _buttonClick->Play();
+  Owner().Hide();
+}
 
 Sequence ChangeLanguageScript::UserPickLanguage() {
   co_await EndOfFrame{};
@@ -46,7 +49,7 @@ Sequence ChangeLanguageScript::UserPickLanguage() {
   co_await EndOfFrame{};
   Prefs().SetInt(kLanguagePreferenceKey, UserLanguageScript::LanguagePreference);
   co_await Seconds{1};
-  Close();
+  Owner().Hide();
 }
 
 void ChosenLanguageMark::Update() {

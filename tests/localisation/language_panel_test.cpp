@@ -24,7 +24,6 @@ TEST_F(LanguagePanel, APickChangesTheLabelsIsStoredAndClosesThePanel) {
   ASSERT_TRUE(Press("Changeto:6"));
   Wait(0.5f);
   EXPECT_TRUE(ReadScreen().HasText("SPRACHE"));
-  EXPECT_TRUE(ReadScreen().HasText("Schließen"));
   EXPECT_EQ(Prefs().GetInt("Language"), 6);
   Wait(0.7f);
   EXPECT_FALSE(IsOpen());

@@ -14,7 +14,7 @@ constexpr Caption kOwnName{"English",  "Bahasa Indonesia", "Bahasa Melayu",
 
 void AddChoice(Object& panel, ChangeLanguageScript& script, Language language) {
   constexpr Vec2 kSize{600, 140}, kGap{40, 26};
-  const Spot first = At(anchor::kTop, {-(kSize.x + kGap.x) / 2, -100}, kSize);
+  const Spot first = At(anchor::kTop, {-(kSize.x + kGap.x) / 2, -116}, kSize);
   const Spot spot = GridCell(first, static_cast<int>(IndexOf(language)), 2, kGap);
   const std::string name(kOwnName.In(language));
   Object& choice = AddButton(panel, fmt::format("Changeto:{}", CodeOf(language)), name, look::kSecondary,
@@ -22,8 +22,9 @@ void AddChoice(Object& panel, ChangeLanguageScript& script, Language language) {
                        .object;
 
   // The chosen one wears an amber face over its own, which leaves the touch to the button beneath.
-  const LabelledButton mark = AddButton(choice, "Chosen", name, look::kPrimary, kWhole, {}, icon::kTick);
+  const LabelledButton mark = AddButton(choice, "Chosen", name, look::kPrimary, kWhole, {});
   mark.button.Disable();
+  AddPicture(mark.object, icon::kTick, Around(anchor::kTopLeft, {26, -22}, {96, 96}), palette::kGreen);
   choice.Add<ChosenLanguageMark>(language, mark.object);
 }
 
@@ -34,15 +35,15 @@ void BuildLanguages(GameScene& game) {
   game.textStore = &languages.Add<UserLanguageScript>();
 
   const auto close = [&game] { game.languagePanel->Close(); };
-  const ModalDialog dialog = AddDialog(game.dialogs, "Language panel", kTitle, {1380, 780}, close);
+  const ModalDialog dialog = AddDialog(game.dialogs, "Language panel", kTitle, {1380, 650}, close);
   auto& script = dialog.object.Add<ChangeLanguageScript>();
   script.LanguageManager = game.textStore;
   script._buttonClick = &AddSound(languages, "effects/click");
   game.languagePanel = &script;
 
   for (const Language language : kLanguages) AddChoice(dialog.panel, script, language);
-  AddButton(dialog.panel, "CloseLanguagePanel", TextKey::UIS0005, look::kSecondary,
-            At(anchor::kBottom, {0, 44}, kButtonSize), close, icon::kClose);
+  AddIconButton(dialog.panel, "CloseLanguagePanel", icon::kClose,
+                Around(anchor::kTopRight, {-50, -14}, kIconButtonSize), close, look::kDanger);
 }
 
 Object& AddLanguageButton(GameScene& game, Object& parent, const Spot& spot) {
