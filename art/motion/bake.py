@@ -23,7 +23,7 @@ MOUNTS = {
 
 def _muzzle(body, monster):
     if monster:
-        return body.places["head"] + rotated(body.turns["head"], (0, 0.1, 1.15))
+        return body.places["head"] + rotated(body.turns["head"], (0, 0.05, 1.3))
     left, right = (body.places[hand] + rotated(body.turns[hand], offset)
                    for hand, offset in (MOUNTS["Mount3"], MOUNTS["Mount4"]))
     return (left + right) / 2 + 0.15 * FORWARD

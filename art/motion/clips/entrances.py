@@ -60,7 +60,7 @@ _STAMPED = LOOMING.but(hips=(0.08, -0.62, -0.1), chest=(28, 0, 0), gaze=(18, 0, 
 INTRO = Clip(
     "Intro",
     keys=[
-        (0, DIVING.at(0, 4.5)), (0.55, DIVING.at(0, 3.2), strike), (0.86, DIVING.at(0, 0.4), steady),
+        (0, DIVING.at(0, 4.5)), (0.55, DIVING.at(0, 2.7), strike), (0.86, DIVING.at(0, 0.4), steady),
         (0.92, LANDED, settle), (1.35, LANDED.but(hips=(0, -1.0, -0.1), gaze=(0, -8, 0), wings=0)),
         (1.8, COILED), (2.0, POWERED, settle), (2.55, POWERED.but(chest=(-18, 0, 0))), (3.1, CHALLENGE),
     ],

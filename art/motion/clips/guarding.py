@@ -78,7 +78,7 @@ _UNDER_FIRE = _BRACED.but(tremble=2.4, wind=1.2).at(SETBACK)
 UNDER_FIRE = Clip("blocking_light_hit", held(_UNDER_FIRE, 1.2, _UNDER_FIRE.but(hips=(0, -0.62, -0.3))), loop=True)
 
 _PUSHED = SETBACK - 0.8
-_FACING_THE_BEAM = View((0, 2.4, SETBACK), bearing=56, distance=7.5, height=1.8, roll=4)
+_FACING_THE_BEAM = View((0, 2.4, SETBACK), bearing=72, distance=7.5, height=1.8, roll=4)
 
 
 def _outcome(name, keys, events, last_view):

@@ -26,7 +26,7 @@ _BREATHING_FIRE = ROARING.but(
 ).at(SETBACK)
 
 # The power bar takes the bottom quarter of the picture.
-_CHARGE_VIEW = View((0, 2.6, SETBACK + 0.4), bearing=44, distance=7.0, height=1.7, above=3, roll=-3)
+_CHARGE_VIEW = View((0, 2.6, SETBACK + 0.4), bearing=56, distance=7.0, height=1.9, above=2, roll=-3)
 
 GATHER = Clip(
     "PlayerSpecial", beam=True,
@@ -48,7 +48,7 @@ HOLD = Clip(
     "PlayerSpecial_hold", loop=True, beam=True,
     keys=held(_CHARGING, 4.0, _CHARGING.but(hips=(0, -0.57, -0.1), chest=(-4, 2, 0), wings=1)),
     monster=held(_INHALING, 4.0, _INHALING.but(hips=(0, -0.36, -0.14), chest=(-6, 0, 0), gaze=(-12, 0, 0))),
-    shots=[Shot("C", held(_CHARGE_VIEW, 4.0, _CHARGE_VIEW.but(bearing=36, distance=6.7, height=1.9)))],
+    shots=[Shot("C", held(_CHARGE_VIEW, 4.0, _CHARGE_VIEW.but(bearing=47, distance=6.8, height=2.1)))],
 )
 
 RELEASE = 0.68
@@ -71,7 +71,7 @@ FIRE = Clip(
     events={0.1: "Swissh_Long", 0.56: "CamBon Shout", RELEASE: "Release1 ShakeStage", 0.76: "DefenseHits",
             1.35: "CamAon ShakeStage", OUTCOME: "KillAllCam BlockingHits", _SPENT: "_flipPartA _destroy"},
     shots=[
-        Shot("C", [(0, _CHARGE_VIEW), (0.56, _CHARGE_VIEW.but(distance=5.4, roll=-7))]),
+        Shot("C", [(0, _CHARGE_VIEW), (0.56, _CHARGE_VIEW.but(distance=6, above=-2, roll=-7))]),
         Shot("B", jolts=(RELEASE, 1.0), ease=settle, views=[
             (0.56, View((0, 2.6, -0.6), bearing=122, distance=7.2, height=2.6, roll=3)),
             (1.35, View((0, 2.6, 0.3), bearing=132, distance=9.5, height=3.0, roll=3))]),
