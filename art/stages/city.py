@@ -5,7 +5,7 @@ import numpy as np
 import heavens
 from model import Layer, save
 from paint import canvas, fill, mix, png, rgba, scaled
-from shapes import UP, at, lathe, rectangle
+from shapes import UP, at, bearing_of, lathe, rectangle
 from stage import Stage
 
 PITCH = 4  # from street to street; the boulevard takes one whole row
@@ -168,7 +168,7 @@ class City(Stage):
             centre = np.array([column - BLOCKS, 0, row - BLOCKS], dtype=float) * PITCH
             distance = np.linalg.norm(centre)
             # Towers gather in six districts, with open sky straight behind the fighters.
-            downtown = np.sin(np.arctan2(centre[0], -centre[2]) * 3) ** 2
+            downtown = np.sin(np.radians(bearing_of(centre)) * 3) ** 2
             if centre[2] == 0 or distance > 47:
                 continue
             if (centre[0], centre[2]) == (0, 4):

@@ -5,7 +5,7 @@ import numpy as np
 import heavens
 from model import save
 from paint import cells, coordinates, mix, noise, png, ramp, rgba, scaled, smoothstep
-from shapes import UP, at, circle, lathe, rectangle, scatter, tube, turned
+from shapes import UP, at, bearing_of, circle, lathe, rectangle, scatter, tube, turned
 from stage import Stage, ground
 
 # From the foot up: share of the radius, share of the height, and the colour of the band above.
@@ -72,7 +72,7 @@ class Desert(Stage):
         self.solid(tube([place, place + UP * height], height * 0.1), "58a068")
         for side, fork in ((-1, 0.35), (1, 0.5)):
             arm = np.array([(0, fork, 0), (side * 0.25, fork + 0.04, 0), (side * 0.28, fork + 0.34, 0)])
-            self.solid(tube(place + arm * height, height * 0.07, 3), "58a068", shadow=False)
+            self.solid(tube(place + turned(arm, bearing_of(place)) * height, height * 0.07, 3), "58a068", shadow=False)
 
     def pylon(self, place, height):
         """Builds a lattice tower and returns the points that its wires hang from."""

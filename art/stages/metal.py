@@ -5,7 +5,7 @@ import numpy as np
 import heavens
 from model import save
 from paint import bell, coordinates, mix, png, rgba, scaled, smoothstep
-from shapes import UP, at, circle, lathe, rectangle, scatter, tube, turned
+from shapes import UP, at, bearing_of, circle, lathe, rectangle, scatter, tube, turned
 from stage import Stage, ground
 
 HULL, PLATE, DARK = "7484b0", "a4b4d4", "3c4670"
@@ -18,11 +18,11 @@ def _deck_texture():
     x, y = np.abs(u * 2 % 1 - 0.5), np.abs(v * 2 % 1 - 0.5)
     inset = np.minimum(0.5 - np.maximum(x, y), (0.88 - x - y) * 0.707)
     chequer = (u < 0.5) ^ (v < 0.5)
-    deck = mix("48567e", "54648e", chequer)
-    deck = mix(deck, "3a466c", bell(inset - 0.13, 0.007))
+    deck = mix("56689c", "6478ac", chequer)
+    deck = mix(deck, "445484", bell(inset - 0.13, 0.007))
     deck = mix(deck, "303a5c", chequer * (x < 0.2) * (y < 0.14) * smoothstep(0, 0.5, np.sin(u * 2 * np.pi * 32)))
     deck = mix(deck, "8494bc", bell(np.hypot(x - 0.3, y - 0.3), 0.014))
-    deck = mix(deck, "7484b0", smoothstep(0.05, 0.042, inset))
+    deck = mix(deck, "88a0d0", smoothstep(0.05, 0.042, inset))
     deck = mix(deck, "1c2442", smoothstep(0.03, 0.022, inset))
     seam = np.minimum(np.abs(u - 0.5), np.abs(v - 0.5))
     deck = mix(deck, "3890c8", bell(seam, 0.03) * 0.4)
@@ -71,7 +71,7 @@ class SpacePort(Stage):
 
     def spire(self, place, height):
         """A slab with a slanted top and rows of lit windows."""
-        bearing = np.degrees(np.arctan2(place[0], -place[2])) + self.rng.uniform(-35, 35)
+        bearing = bearing_of(place) + self.rng.uniform(-35, 35)
         width = self.rng.uniform(2, 3.4)
         rings = [rectangle(place, width, width * 0.7, y, bearing) for y in (0, height)]
         rings[1][self.pick(([0, 3], [1, 2])), 1] += width * 0.7
@@ -112,7 +112,7 @@ def export():
     port = SpacePort()
     rng = port.rng
     port.mark_arena()
-    for bearing in (-32, 32, -76, 76, -120, 120, -160, 160):
+    for bearing in (-36, 36, -76, 76, -120, 120, -160, 160):
         port.pylon(bearing, 21, 7.5)
     for bearing in range(15, 360, 30):
         place = at(bearing, 8.8)
@@ -121,7 +121,7 @@ def export():
     for place in scatter(rng, 12, 40, 60):
         port.tower(place, rng.uniform(6, 10))
     for place in scatter(rng, 56, 50, 80):
-        port.spire(place, rng.uniform(3, 10))
+        port.spire(place, rng.uniform(3, 5 if -24 < bearing_of(place) < 24 else 10))
     for place in scatter(rng, 11, 28, 42):
         port.dome(place, rng.uniform(2.2, 4))
     for place in scatter(rng, 36, 11.5, 26):
@@ -138,5 +138,5 @@ def export():
     heavens.card(planets, at(-13, 310, 52), 176, 88, (0, 0, 2 / 3, 1))
     for bearing, height, size in ((24, 72, 20), (95, 60, 52), (-105, 75, 30), (175, 55, 40)):
         heavens.card(planets, at(bearing, 310, height), size, size, (2 / 3, 0, 1, 1))
-    floor = ground(_deck_texture(), 4, lambda x, z: mix("ffffff", "9098c0", smoothstep(4, 22, np.hypot(x, z))))
+    floor = ground(_deck_texture(), 4, lambda x, z: mix("ffffff", "7880b0", smoothstep(4, 16, np.hypot(x, z))))
     save("metal", [port.scenery, floor, port.glows, planets, port.shadows])

@@ -9,7 +9,7 @@ from shapes import UP, at, circle, lathe, rectangle, scatter, tube, turned, unit
 from skies import SUNRISE_BEARING, SUNRISE_ELEVATION
 from stage import Stage, ground
 
-MARBLE, STONE, MOSS = "fff0dc", "e8c0a4", "90b060"
+MARBLE, STONE, MOSS = "e4ccc8", "b890a0", "78a060"
 LEAVES = ("68a870", "90b860", "509078", "78b068", "f8a060")
 
 
@@ -27,12 +27,12 @@ def _paving_texture():
 
 
 def _paving_tint(x, z):
-    return mix("ffffff", "c0b0d8", smoothstep(3, 20, np.hypot(x, z)))
+    return mix("ffffff", "a098d0", smoothstep(2, 17, np.hypot(x, z)))
 
 
 class Ruins(Stage):
     def __init__(self):
-        super().__init__(5, "ffecd4", "8878bc", rgba("382c78", 0.36), unit((0.6, 0.55, 0.35)))
+        super().__init__(5, "ffe8cc", "8880c8", rgba("382c78", 0.36), unit((0.6, 0.55, 0.35)))
 
     def column(self, place, height, share=1.0):
         """A column of that full height, of which `share` still stands."""
@@ -143,7 +143,7 @@ class Ruins(Stage):
 
 
 CLOUD_TONES = ("b8789c", "f09c94", "ffd8a8")
-CLOUDS = ((-22, 2, 34), (42, 5, 28), (-62, 2, 36), (0, 11, 22), (82, 1, 38), (-42, 13, 20), (126, 2, 34), (27, 13, 20),
+CLOUDS = ((-6, 2, 30), (42, 5, 28), (-62, 2, 36), (-24, 11, 22), (82, 1, 38), (-42, 13, 20), (126, 2, 34), (27, 13, 20),
           (-108, 1, 40), (165, 4, 32), (-155, 1, 36), (-84, 14, 24))
 
 
@@ -153,7 +153,7 @@ def export():
     ruins.lay_meadow()
     ruins.lay_lake()
     ruins.lay_mosaic()
-    ruins.colonnade(-62, 6.5, 19, 4.6, "iIIIIi i")
+    ruins.colonnade(-66, 6.5, 19, 4.6, "iIIIIi")
     ruins.colonnade(30, 6.5, 20, 4.8, "i IIIiI")
     ruins.colonnade(92, 7, 18, 4.4, "IIi IIIi")
     ruins.colonnade(172, 7, 19, 4.4, "iIII iII")
@@ -161,7 +161,7 @@ def export():
     ruins.colonnade(-20, 4, 11.5, 0.9, "iIIIIi IIIi")
     for bearing, distance, arches in ((34, 42, 8), (-72, 38, 9), (150, 40, 9)):
         ruins.aqueduct(bearing, distance, arches, 3.2, 4.6)
-    for bearing, distance, size in ((-15, 44, 14), (-40, 56, 12), (84, 48, 15), (-128, 50, 16), (185, 56, 13)):
+    for bearing, distance, size in ((-20, 44, 14), (-46, 56, 12), (84, 48, 15), (-128, 50, 16), (185, 56, 13)):
         ruins.temple(bearing, distance, size)
     for bearing, distance in ((-46, 9), (42, 10), (-78, 12.5), (76, 12)):
         ruins.shrine(at(bearing, distance), bearing * 0.6)
@@ -184,6 +184,6 @@ def export():
             ruins.cypress(place, height * 1.7)
         else:
             ruins.grove(place, height)
-    ruins.mountains(16, 100, 11, ("6858a0", "9878b8"))
+    ruins.mountains(14, 110, 13, ("5850a8", "8870c0"), bearings=(52, 368))
     floor = ground(_paving_texture(), 6, _paving_tint)
     save("ruins", [ruins.scenery, floor, ruins.rising_sun(), heavens.clouds(CLOUD_TONES, CLOUDS), ruins.shadows])

@@ -16,6 +16,10 @@ def at(bearing, distance, height=0.0):
     return np.array([np.sin(angle) * distance, height, -np.cos(angle) * distance])
 
 
+def bearing_of(point):
+    return np.degrees(np.arctan2(point[0], -point[2]))
+
+
 def turned(points, bearing):
     """Points turned about the vertical, so that what lay at bearing 0 lies at this one."""
     return np.asarray(points, dtype=float) @ np.array([at(bearing + 90, 1), UP, at(bearing + 180, 1)])

@@ -43,9 +43,9 @@ def _dark(bearing, elevation, haze):
 
 # name: painter, haze colour, its start and end, and the tints of light, shade and rim
 SKIES = {
-    "daylight": (_daylight, "d2e8f2", 11, 180, "fffcf4", "a0a4cc", "d8f0ff"),
-    "night": (_night, "3874b8", 12, 140, "ecf2ff", "8088c4", "70dcff"),
-    "sunrise": (_sunrise, "f6b898", 16, 170, "fff0dc", "a088bc", "ffc880"),
+    "daylight": (_daylight, "cce6f6", 15, 280, "fffcf4", "a0a4cc", "d8f0ff"),
+    "night": (_night, "3874b8", 14, 200, "ecf2ff", "8088c4", "70dcff"),
+    "sunrise": (_sunrise, "f6b898", 18, 260, "fff0dc", "a088bc", "ffc880"),
     "dark": (_dark, "28124c", 12, 60, "f0ecff", "7c70b4", "b890ff"),
     "black": (None, "000000", 30, 120, "ffffff", "8888b4", "b0d8ff"),
     "menu": (None, "060818", 1000, 2000, "ffffff", "9498cc", "88e0ff"),

@@ -8,7 +8,7 @@ from shapes import UP, at, circle, ground_hull, lathe, rectangle, tube, unit
 
 SUN = unit((0.4, 0.8, 0.5))
 # Walls are shaded by a lower sun from further round, which tells a block's two visible sides apart.
-MODELLING_LIGHT = unit((0.62, 0.62, 0.42))
+MODELLING_LIGHT = unit((0.5, 0.62, 0.55))
 MARKING_HEIGHT, SHADOW_HEIGHT = 0.003, 0.008
 GROUND_RADII = (360, 200, 130, 85, 58, 40, 29, 22, 17, 13, 10, 7, 4, 0)
 
@@ -36,7 +36,7 @@ class Stage:
         colour = rgba(colour)
         if colour[3] < 1:
             return colour
-        return colour * mix(self.shade, self.light, smoothstep(-0.2, 0.7, normal_of(points) @ MODELLING_LIGHT))
+        return colour * mix(self.shade, self.light, smoothstep(-0.25, 0.68, normal_of(points) @ MODELLING_LIGHT))
 
     def face(self, points, colour, layer=None, uvs=(0, 0), foot=0.0):
         """A shaded face, darkened by `foot` where it meets the ground."""
@@ -90,10 +90,11 @@ class Stage:
             shade = place - self.sun / self.sun[1] * (1, 0, 1) * height * 0.4
             self.shadows.face(circle(shade, height * 0.45, 5, SHADOW_HEIGHT), self.shadow)
 
-    def mountains(self, count, distance, height, colours):
-        """A range all round; `colours` are those of the foot and of the peak."""
+    def mountains(self, count, distance, height, colours, bearings=(0, 360)):
+        """A range between two bearings; `colours` are those of the foot and of the peak."""
         for index in range(count):
-            place = at(360 * (index + self.rng.uniform(0, 0.7)) / count, distance * self.rng.uniform(0.9, 1.15))
+            bearing = np.interp(index + self.rng.uniform(0, 0.7), (0, count), bearings)
+            place = at(bearing, distance * self.rng.uniform(0.9, 1.15))
             peak = height * self.rng.uniform(0.55, 1.15)
             outline = peak * self.rng.uniform(1.7, 3.0, 9)
             rings = lathe(place, [(outline, 0), (outline * 0.3, peak * 0.68), (0, peak)], 9, index * 50)
