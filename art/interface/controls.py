@@ -21,7 +21,7 @@ def dome(name, tones, *mark):
          fill(studs, STEEL.shine),
          fill(circle(121), INK),
          fill(circle(116), tones.deep),
-         fill(circle(111, 0, -4), radial((0, tones.light), (0.45, tones.light), (1, tones.body), cy=0.7, r=0.7)),
+         fill(circle(111, 0, -4), radial(tones.light, (0.6, tones.body), (1, tones.deep), cy=0.64, r=0.82)),
          stroke(circle(109, 0, -4), down((0, tones.shine), (0.6, tones.light, 0.2), (1, tones.shine, 0.6)), 3),
          fill("M-96-30A99 99 0 0 1 96-30C50-8-50-8-96-30Z", down((0, WHITE, 0.6), (1, WHITE, 0.06))),
          moved(0, -4, *mark), centred=True)

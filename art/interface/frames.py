@@ -43,6 +43,13 @@ def tile():
     save("tile_glow", (208, 208), moved(24, 24, halo(shape(), WHITE, 14), stroke(shape(3), WHITE, 8)))
 
 
+def card_frame():
+    shape = partial(cut_box, 160, 160, 26)
+    corner = inked("M3 56V27L27 3H56L44 15H32L15 32V44Z", GOLD.shine, 2.5)
+    save("card_frame", (160, 160), stroke(shape(7), INK, 14), stroke(shape(7), down(*GOLD[:3]), 8),
+         corner, moved(160, 160, corner, scale=-1))
+
+
 def plates():
     save("plate", (96, 96), fill(cut_box(96, 96, 20, 1), WHITE))
     well = cut_box(96, 96, 20, 2)
@@ -78,6 +85,7 @@ def export():
     for name, tones in (("primary", GOLD), ("secondary", BLUE), ("danger", RED)):
         button(f"button_{name}", tones)
     tile()
+    card_frame()
     plates()
     ribbon()
     band()

@@ -30,9 +30,9 @@ def armour(sign):
         return polygon(*points(*corners))
 
     vents = "".join(shape((x, 320), (x + 16, 320), (x + 76, 260), (x + 60, 260)) for x in range(400, 580, 34))
+    flank = shape((282, 530), (282, 394), (496, 180), (910, 180), (910, 370), (620, 370), (560, 430), (560, 530))
     return (plate(shape((84, 530), (84, 250), (200, 190), (300, 90), (420, 90), (480, 150), (250, 380), (250, 530)))
-            + plate(shape((282, 530), (282, 394), (496, 180), (910, 180), (910, 370), (620, 370), (560, 430), (560, 530)),
-                    "#324270", "#1a2344")
+            + plate(flank, "#324270", "#1a2344")
             + plate(shape((582, 530), (582, 440), (630, 392), (910, 392), (910, 530)))
             + plate(shape((462, 90), (910, 90), (910, 146), (518, 146)), STEEL.body, STEEL.deep)
             + fill(vents, INK) + lit(shape((266, 530), (266, 387), (490, 163), (910, 163))[:-1])
@@ -45,8 +45,8 @@ def door():
     stripes = "".join(polygon((14, y), (50, y - 36), (50, y - 4), (14, y + 32)) for y in range(-540, 560, 64))
     ram = plate(box(200, -42, 720, 84), STEEL.shine, STEEL.body) + plate(
         "M500-46L520-66H910V66H520L500 46Z", STEEL.light, STEEL.deep) + lit("M556 0H640") + lit("M680 0H850")
-    return (fill(box(0, -512, WIDTH, HEIGHT), "#0b1128") + armour(1) + armour(-1) + ram + plate(edge, "#161c34", "#161c34")
-            + fill(stripes, AMBER))
+    return (fill(box(0, -512, WIDTH, HEIGHT), "#0b1128") + armour(1) + armour(-1) + ram
+            + plate(edge, "#161c34", "#161c34") + fill(stripes, AMBER))
 
 
 def hub():

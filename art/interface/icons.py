@@ -1,6 +1,6 @@
 """Icons, drawn around the origin within 44 units. The plain ones are white, so that they can be tinted."""
 
-from svg import (GOLD, INK, WHITE, box, circle, down, fill, group, inked, mirrored, moved, polygon, save, star, stroke)
+from svg import GOLD, INK, WHITE, box, circle, down, fill, group, inked, mirrored, moved, polygon, save, star, stroke
 
 
 def solid(outline):
@@ -56,11 +56,12 @@ def shard():
     facets = (((top, left, front), "#d8fcff"), ((top, front, right), "#62e4ff"), ((left, foot, front), "#28b4f8"),
               ((front, foot, right), "#1660d8"))
     crystal = inked(polygon(top, right, foot, left), INK) + "".join(fill(polygon(*f), tone) for f, tone in facets)
-    return turned(22, moved(0, 0, crystal, scale=0.94)) + moved(-15, -20, fill(star(4, 3, 15), WHITE))
+    return turned(22, group(crystal, transform="scale(0.94)")) + moved(-15, -20, fill(star(4, 3, 15), WHITE))
 
 
 def joker():
-    return turned(10, inked(box(-28, -38, 56, 76), down(*GOLD[:3])), fill(box(-22, -32, 44, 64), down("#a04cf8", "#481aa8")),
+    return turned(10, inked(box(-28, -38, 56, 76), down(*GOLD[:3])),
+                  fill(box(-22, -32, 44, 64), down("#a04cf8", "#481aa8")),
                   moved(0, 1, inked(star(5, 9, 20), GOLD.light, 2)))
 
 

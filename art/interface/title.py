@@ -43,12 +43,13 @@ def lettering(word, stops, rim):
         return "".join(each(lambda o: stroke(o, colour, width) + fill(o, colour), drop) for drop in drops)
 
     return group(moved(-(x - gap) / 2, -65, each(lambda o: halo(o, rim, 26, 0.7), 6), body(rim, 27, (0, 6, 12)),
-                       body(INK, 21, (0, 6, 12)), body("#16307c", 5, (4, 8, 12)), each(face)), transform="skewX(-12)")
+                       body(INK, 21, (0, 6, 12)), fill(box(20, 10, x - 60, 90), INK),
+                       body("#16307c", 5, (4, 8, 12)), each(face)), transform="skewX(-12)")
 
 
 def logo():
-    save("logo", (1024, 448), moved(0, -72, crest(), scale=0.98), moved(4, 84, lettering("PELLUMAR", CHROME, CYAN)),
-         moved(-372, 22, flare(70)), moved(0, -150, flare(52)), centred=True)
+    save("logo", (1024, 448), moved(0, -84, crest(), scale=0.9), moved(4, 62, lettering("PELLUMAR", CHROME, CYAN)),
+         moved(-452, -6, flare(56)), moved(-14, -146, flare(52)), centred=True, palette=False)
 
 
 def skyline(dice, base, tallest, colour, windows):
@@ -71,15 +72,16 @@ def splash():
     stars = "".join(fill(circle(dice.uniform(0.4, 1.1), dice.uniform(0, 1024), dice.uniform(0, 400)), WHITE,
                          opacity=dice.uniform(0.2, 0.9)) for _ in range(170))
     save("splash", (1024, 576),
-         fill(screen, down("#050818", (0.45, "#0e2064"), (0.72, "#3a3c9c"), (0.86, "#d8647c"), (0.95, "#ffb060"))), stars,
-         moved(512, 250, group(rays(28, 560), opacity=0.1), group(glow(330), opacity=0.14)),
-         skyline(dice, 540, 90, "#3c3480", 0), skyline(dice, 560, 80, "#1a1c50", 0.08), skyline(dice, 585, 66, INK, 0.14),
-         fill(screen, radial((0.5, INK, 0), (1, INK, 0.6), r=0.72)))
+         fill(screen, down("#050818", (0.45, "#0e2064"), (0.72, "#3a3c9c"), (0.86, "#d8647c"), (0.95, "#ffb060"))),
+         stars, moved(512, 250, group(rays(28, 560), opacity=0.1), group(glow(330), opacity=0.14)),
+         skyline(dice, 540, 90, "#3c3480", 0), skyline(dice, 560, 80, "#1a1c50", 0.08),
+         skyline(dice, 585, 66, INK, 0.14), fill(screen, radial((0.5, INK, 0), (1, INK, 0.6), r=0.72)))
 
 
 def versus():
     bolt = "M52-150L-38 8H2L-52 150L44-22H6Z"
-    save("versus", (352, 320), halo(bolt, CYAN, 10), fill(bolt, WHITE), lettering("VS", MOLTEN, "#ff5a20"), centred=True)
+    save("versus", (352, 320), halo(bolt, CYAN, 10), fill(bolt, WHITE), lettering("VS", MOLTEN, "#ff5a20"),
+         centred=True)
 
 
 def application_icon():

@@ -27,8 +27,9 @@ inline constexpr Skin kPrimaryButton{"ui/button_primary", {46, 42, 40, 38}};
 inline constexpr Skin kSecondaryButton{"ui/button_secondary", kPrimaryButton.slice};
 inline constexpr Skin kDangerButton{"ui/button_danger", kPrimaryButton.slice};
 inline constexpr Skin kTile{"ui/tile", Vec4(32)};
-inline constexpr Skin kFrame{"ui/tile_frame", Vec4(36)};     // white: over portraits and cards
+inline constexpr Skin kFrame{"ui/tile_frame", Vec4(36)};     // white: over portraits
 inline constexpr Skin kFrameGlow{"ui/tile_glow", Vec4(72)};  // white: 24 outside what it marks
+inline constexpr Skin kCardFrame{"ui/card_frame", Vec4(60)};
 
 // Leaning strips, for any width.
 inline constexpr Skin kRibbon{"ui/ribbon", {92, 0, 92, 0}, 112};
