@@ -2,8 +2,8 @@
 
 from functools import partial
 
-from svg import (GOLD, INK, RED, STEEL, WHITE, YELLOW, box, down, fill, halo, inked, leaning_box, polygon, save, stroke,
-                 within)
+from svg import (GOLD, INK, RED, STEEL, WHITE, YELLOW, box, down, fill, halo, inked, leaning_box, moved, polygon, save,
+                 stroke, within)
 
 
 def bar():
@@ -11,7 +11,9 @@ def bar():
     shape = partial(leaning_box, 128, 64, 24)
     save("bar_frame", (128, 64), fill(shape(0.5), INK), fill(shape(3), down(WHITE, STEEL.shine, STEEL.light)),
          fill(shape(6), INK), fill(shape(9), down("#0a1028", "#1e2a52")))
-    save("bar_fill", (128, 64), fill(shape(9), down((0.1, WHITE), (0.45, "#f0f0f0"), (0.5, "#cccccc"), "#aaaaaa")))
+    # Cropped to its tips, so that the last sliver of health still shows.
+    save("bar_fill", (102, 64),
+         moved(-13, 0, fill(shape(9), down((0.1, WHITE), (0.45, "#f0f0f0"), (0.5, "#cccccc"), "#aaaaaa"))))
     save("bar_gloss", (128, 64), within(shape(9), fill(box(0, 11, 128, 15), down((0, WHITE, 0.5), (1, WHITE, 0.08)))))
 
 

@@ -18,9 +18,11 @@ DialMark AddMark(Object& dial, Colour colour) {
 }  // namespace
 
 FilledBar AddBar(Object& parent, const Spot& spot, Colour fill, Colour trail) {
-  Object& object = AddPicture(parent, skin::kBarFrame, spot).Owner();
-  const FilledBar bar{object, AddPicture(object, skin::kBarFill, kWhole, trail),
-                      AddPicture(object, skin::kBarFill, kWhole, fill)};
+  const Image& frame = AddPicture(parent, skin::kBarFrame, spot);
+  Object& object = frame.Owner();
+  const Spot inside = Across(anchor::kCentre, 0, 64 * frame.sliceScale, 13 * frame.sliceScale);
+  const FilledBar bar{object, AddPicture(object, skin::kBarFill, inside, trail),
+                      AddPicture(object, skin::kBarFill, inside, fill)};
   AddPicture(object, skin::kBarGloss);
   return bar;
 }

@@ -36,7 +36,8 @@ inline constexpr Skin kRibbon{"ui/ribbon", {92, 0, 92, 0}, 112};
 inline constexpr Skin kNamePlate{"ui/name_plate", {36, 0, 36, 0}, 72};  // white
 inline constexpr Skin kChip{"ui/chip", {32, 0, 32, 0}, 80};
 inline constexpr Skin kBarFrame{"ui/bar_frame", {36, 0, 36, 0}, 64};
-inline constexpr Skin kBarFill{"ui/bar_fill", kBarFrame.slice, 64};  // white
+inline constexpr Skin kBarFill{
+    "ui/bar_fill", {23, 0, 23, 0}, 64};  // white, 13 inside either end of the frame
 inline constexpr Skin kBarGloss{"ui/bar_gloss", kBarFrame.slice, 64};
 inline constexpr Skin kBand{"ui/band"};  // dark, fading at its ends: behind text over the battle
 
