@@ -60,7 +60,7 @@ def dial():
         return "".join(polygon(polar(inner, angle), polar(113, angle)) for angle in range(225, 496, step))
 
     part("base", fill(circle(226), radial((0.3, "#1a3074", 0.95), (1, "#080f2a", 0.95))),
-         stroke(arc(166), INK, 92, stroke_linecap="butt"), stroke(arc(154), "#222e58", 60, stroke_linecap="butt"),
+         stroke(arc(166), INK, 92, stroke_linecap="butt"), stroke(arc(148), "#222e58", 48, stroke_linecap="butt"),
          stroke(ticks(9, 106), STEEL.light, 2), stroke(ticks(45, 98), ICE, 4),
          fill(circle(88), INK), stroke(circle(84), down(STEEL.shine, STEEL.body), 5),
          stroke("M-46 152H46M-32 170H32M-18 188H18", STEEL.body, 7))
@@ -68,8 +68,8 @@ def dial():
                    for a in range(0, 360, 45))
     part("frame", stroke(lugs, INK, 8), fill(ring(212, 231), INK), fill(ring(216, 227), down(WHITE, "#b0b0b0")),
          fill(lugs, "#e8e8e8"))
-    part("ring", fill(ring(124, 184), radial((0.67, "#a8a8a8"), (0.88, WHITE), (1, "#e0e0e0"))))
-    part("window", fill(ring(189, 208), WHITE))
+    part("ring", fill(ring(124, 172), radial((0.72, "#a8a8a8"), (0.88, WHITE), (1, "#e0e0e0"))))
+    part("window", fill(ring(177, 209), radial((0.84, "#d0d0d0"), (0.93, WHITE))))
     save("lamp", (160, 160), fill(circle(76), radial(WHITE, (0.5, "#e4e4e4"), (1, "#747474"), cy=0.6, r=0.6)),
          fill("M-58-26A64 64 0 0 1 58-26C30-12-30-12-58-26Z", down((0, WHITE, 0.95), (1, WHITE, 0.1))), centred=True)
 

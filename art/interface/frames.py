@@ -13,7 +13,7 @@ def glass(name, edge, top):
     save(name, (192, 192), moved(
         8, 8,
         halo(shape(), edge, 5, 0.8),
-        fill(shape(), down((0.3, top, 0.93), (0.7, "#080f2a", 0.95))),
+        fill(shape(), down((0.3, top, 0.95), (0.7, "#080f2a", 0.97))),
         within(shape(), halo(shape(), edge, 16, 0.3)),
         stroke(shape(9), edge, 1.5, opacity=0.22),
         stroke(shape(), edge, 3),
@@ -37,26 +37,26 @@ def button(name, tones):
 
 
 def tile():
-    shape = partial(cut_box, 160, 160, 26)
+    shape = partial(cut_box, 160, 160, 15)
     save("tile", (160, 160), fill(shape(2), down((0.2, "#122258"), (0.8, "#2a62b8"))))
-    save("tile_frame", (160, 160), stroke(shape(4), INK, 8), stroke(shape(5), down(WHITE, "#9aa8c4"), 4))
+    save("tile_frame", (160, 160), stroke(shape(4), INK, 8), stroke(shape(5), down(WHITE, "#c0cce0"), 4.5))
     save("tile_glow", (208, 208), moved(24, 24, halo(shape(), WHITE, 14), stroke(shape(3), WHITE, 8)))
 
 
 def card_frame():
-    shape = partial(cut_box, 160, 160, 26)
-    corner = inked("M3 56V27L27 3H56L44 15H32L15 32V44Z", GOLD.shine, 2.5)
+    shape = partial(cut_box, 160, 160, 15)
+    corner = inked("M3 56V16L16 3H56L44 15H26L15 26V44Z", GOLD.shine, 2.5)
     save("card_frame", (160, 160), stroke(shape(7), INK, 14), stroke(shape(7), down(*GOLD[:3]), 8),
          corner, moved(160, 160, corner, scale=-1))
 
 
 def plates():
-    save("plate", (96, 96), fill(cut_box(96, 96, 20, 1), WHITE))
-    well = cut_box(96, 96, 20, 2)
+    save("plate", (96, 96), fill(cut_box(96, 96, 15, 1), WHITE))
+    well = cut_box(96, 96, 15, 2)
     save("well", (96, 96), fill(well, INK, opacity=0.72), stroke(well, "#3470b8", 2.5))
     shape = partial(leaning_box, 160, 72, 26)
     save("name_plate", (160, 72), fill(shape(1), INK), fill(shape(4), WHITE),
-         fill(shape(7), down("#e4e4e4", (0.48, "#bcbcbc"), (0.52, "#a0a0a0"), "#868686")))
+         fill(shape(7), down("#f0f0f0", (0.48, "#d4d4d4"), (0.52, "#bcbcbc"), "#a4a4a4")))
     chip = leaning_box(160, 80, 24, 3)
     save("chip", (160, 80), inked(chip, down(NAVY, "#182e6c"), 3), stroke(leaning_box(160, 80, 24, 4), CYAN, 2.5))
 
@@ -73,9 +73,9 @@ def ribbon():
 def band():
     """Lies behind a line of text over the battle, and fades at both ends."""
     def fading(colour, opacity):
-        return across((0, colour, 0), (0.25, colour, opacity), (0.75, colour, opacity), (1, colour, 0))
+        return across((0, colour, 0), (0.16, colour, opacity), (0.84, colour, opacity), (1, colour, 0))
 
-    save("band", (512, 64), fill(box(0, 2, 512, 60), fading(INK, 0.8)),
+    save("band", (512, 64), fill(box(0, 2, 512, 60), fading(INK, 0.88)),
          fill(box(0, 1, 512, 3) + box(0, 60, 512, 3), fading(CYAN, 0.9)))
 
 

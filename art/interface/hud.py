@@ -9,11 +9,11 @@ from svg import (GOLD, INK, RED, STEEL, WHITE, YELLOW, box, down, fill, halo, in
 def bar():
     """The three share one outline, so that they lie exactly over each other at any size."""
     shape = partial(leaning_box, 128, 64, 24)
-    save("bar_frame", (128, 64), fill(shape(0.5), INK), fill(shape(3), down(WHITE, STEEL.shine, STEEL.light)),
+    save("bar_frame", (128, 64), fill(shape(0.5), INK), fill(shape(3), down(STEEL.shine, STEEL.light)),
          fill(shape(6), INK), fill(shape(9), down("#0a1028", "#1e2a52")))
     # Cropped to its tips, so that the last sliver of health still shows.
     save("bar_fill", (102, 64),
-         moved(-13, 0, fill(shape(9), down((0.1, WHITE), (0.45, "#f0f0f0"), (0.5, "#cccccc"), "#aaaaaa"))))
+         moved(-13, 0, fill(shape(9), down((0.1, WHITE), (0.5, WHITE), (0.56, "#e4e4e4"), "#cccccc"))))
     save("bar_gloss", (128, 64), within(shape(9), fill(box(0, 11, 128, 15), down((0, WHITE, 0.5), (1, WHITE, 0.08)))))
 
 

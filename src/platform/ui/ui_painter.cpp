@@ -1,5 +1,6 @@
 #include "platform/ui/ui_painter.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/ui/font.hpp"
@@ -13,7 +14,7 @@ layout(location = 0) in vec4 positionAndUv;
 layout(location = 1) in vec4 colourIn;
 layout(location = 2) in vec2 edgeIn;
 out vec2 uv;
-flat out vec4 colour;
+out vec4 colour;
 flat out vec2 edge;
 void main() {
   gl_Position = vec4(positionAndUv.xy / screen * 2.0 - 1.0, 0.0, 1.0);
@@ -25,7 +26,7 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D atlas;
 in vec2 uv;
-flat in vec4 colour;
+in vec4 colour;
 flat in vec2 edge;
 out vec4 result;
 void main() {
@@ -37,6 +38,17 @@ void main() {
 Colour Premultiplied(Colour colour, float brightness) {
   const float alpha = glm::clamp(colour.a, 0.f, 1.f);
   return {Vec3(colour) * brightness * alpha, alpha};
+}
+
+// A premultiplied colour at a height above the baseline, given as a share of the text's size.
+Colour WithSheen(Colour colour, float sheen, float height) {
+  constexpr float kCapitalHeight = 0.68f;
+  if (sheen <= 0) return colour;
+  const Vec3 own(colour);
+  const float peak = std::max({own.r, own.g, own.b, 0.001f});
+  const Vec3 foot = own * own / peak * 0.86f, head = glm::mix(own, Vec3(peak), 0.6f);
+  return {glm::clamp(glm::mix(own, glm::mix(foot, head, height / kCapitalHeight), sheen), 0.f, colour.a),
+          colour.a};
 }
 
 }  // namespace
@@ -131,7 +143,8 @@ void UiPainter::AddLetters(const Label& label, const Placement& placement, Colou
       const Vec2 point =
           vertex.position + Vec2(label.slant * (vertex.position.y - 0.33f), -grow * kOutlineDrop);
       batch_.push_back({placement.ToScreen(placement.box.min + letter.pen + point * layout.size),
-                        glyph.uv.At((vertex.position - glyph.box.min) / glyph.box.Size()), colour, edge});
+                        glyph.uv.At((vertex.position - glyph.box.min) / glyph.box.Size()),
+                        WithSheen(colour, grow > 0 ? 0 : label.sheen, vertex.position.y), edge});
     }
   }
 }

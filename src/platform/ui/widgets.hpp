@@ -44,6 +44,7 @@ class Label : public Graphic {
   Colour outlineColour = Rgb(0x070b1c);
   float outline = 0.07f;  // as a share of the text's size; at most 0.14
   float slant = 0;        // sideways lean for each unit of height
+  float sheen = 0;        // up to 1: the letters are paler at the top and deeper at the foot
 
   const TextLayout& Layout(Vec2 boxSize) const;
 

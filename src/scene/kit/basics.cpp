@@ -62,6 +62,7 @@ Label& AddLabel(Object& parent, const Wording& text, const Lettering& lettering,
   label.colour = lettering.colour;
   label.outline = lettering.outline;
   label.slant = lettering.slant;
+  label.sheen = lettering.size >= type::kHeading.size ? 1 : 0;
   return label;
 }
 

@@ -45,7 +45,7 @@ struct Lettering {
 
 namespace type {
 inline constexpr float kLean = 0.2f;
-inline constexpr Lettering kCallout{150, palette::kAmber, kLean, 0.1f};  // shouted over the battle
+inline constexpr Lettering kCallout{160, palette::kAmber, kLean, 0.1f};  // shouted over the battle
 inline constexpr Lettering kTitle{84, kWhite, kLean, 0.09f};
 inline constexpr Lettering kHeading{58, kWhite, kLean, 0.09f};
 inline constexpr Lettering kButton{54, kWhite, kLean, 0.1f};
