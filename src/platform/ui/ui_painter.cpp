@@ -46,7 +46,7 @@ Colour WithSheen(Colour colour, float sheen, float height) {
   if (sheen <= 0) return colour;
   const Vec3 own(colour);
   const float peak = std::max({own.r, own.g, own.b, 0.001f});
-  const Vec3 foot = own * own / peak * 0.86f, head = glm::mix(own, Vec3(peak), 0.6f);
+  const Vec3 foot = own * own / peak, head = glm::mix(own, Vec3(peak), 0.6f);
   return {glm::clamp(glm::mix(own, glm::mix(foot, head, height / kCapitalHeight), sheen), 0.f, colour.a),
           colour.a};
 }
