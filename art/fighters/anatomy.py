@@ -26,7 +26,7 @@ _LEG = [
 ]
 _FOOT = [
     (-0.24, 0.0), (-0.21, 0.12, 0.16, 0.06), (-0.02, 0.155, 0.28, 0.06), (0.16, 0.17, 0.21, 0.06),
-    (0.33, 0.18, 0.13, 0.06), (0.48, 0.11, 0.08, 0.06), (0.58, 0.0, 0.0, 0.0, -0.04),
+    (0.33, 0.175, 0.125, 0.06), (0.48, 0.09, 0.065, 0.06), (0.58, 0.0, 0.0, 0.0, -0.04),
 ]
 
 
@@ -54,15 +54,15 @@ class Body:
         self.leg = Loft(_fleshed(_LEG, {0.8: legs, 1.4: shins or legs}), _limb("thigh", "shin", "foot"),
                         rig=rigging.LEG, squareness=squareness)
         sole = [(t, *np.multiply(sizes, (self.foot_size, self.foot_size, 1, 1)[: len(sizes)])) for t, *sizes in _FOOT]
-        self.foot = Loft(sole, {0: (0.425, 0, 0.06), 1: (0.47, -1.05, 0.06)}, Z, rigging.FOOT, 4, squareness)
+        self.foot = Loft(sole, {0: (0.425, 0, 0.06), 1: (0.47, -1.05, 0.06)}, Z, rigging.FOOT, 4, squareness - 0.3)
 
 
-def figure(body, sleeves=None):
-    """The trunk and limbs in a close suit."""
+def figure(body):
+    """The trunk and limbs in a close suit, as far as they show past gauntlets and boots."""
     suit = body.colours.suit
     yield body.torso.skin(suit, 16)
     yield body.neck.skin(darker(suit, 0.2), 8)
-    yield pair(body.arm.skin(sleeves or suit, 10), body.leg.skin(suit, 10))
+    yield pair(body.arm.skin(suit, 12, span=(-1, 1.4)), body.leg.skin(suit, 12, span=(-1, 1.4)))
 
 
 def abdominals(body, colour=None):
@@ -90,25 +90,25 @@ def on_wrist(*parts, size=1.0):
     return join(*parts).scaled(size).transformed(axes).moved(joint("hand.L")).on("hand.L")
 
 
-_PALM = Loft([(-0.04, 0.09, 0.1), (0.08, 0.115, 0.15), (0.24, 0.105, 0.165), (0.29, 0.0, 0.1)], squareness=3)
+_PALM = Loft([(-0.1, 0.09, 0.1), (0.07, 0.115, 0.145), (0.24, 0.115, 0.16), (0.29, 0.0, 0.1)], squareness=3)
 
 
 def fist(colour, guard, size=1.0):
     fingers = [
-        horn([(0.07, y, 0.2), (0.06, y, 0.32 - abs(y) * 0.15), (-0.08, y, 0.33 - abs(y) * 0.15), (-0.12, y, 0.17)],
-             (0.05, 0.06, 0.055, 0.04), colour, 4, 3)
-        for y in (-0.123, -0.041, 0.041, 0.123)
+        horn([(0.06, y, 0.17), (0.065, y, knuckle), (-0.09, y, knuckle + 0.005), (-0.11, y, 0.13)],
+             (0.045, 0.06, 0.056, 0.04), colour, 5, 3)
+        for y, knuckle in ((-0.12, 0.29), (-0.04, 0.305), (0.04, 0.295), (0.12, 0.275))
     ]
-    thumb = horn([(-0.02, -0.11, 0.04), (-0.1, -0.18, 0.16), (-0.16, -0.06, 0.25)], (0.07, 0.06, 0.035), colour, 5, 3)
-    back = plate(_PALM, about(90, (0, 0.0, 0.28), (28, 0.0, 0.27), (56, 0.06, 0.24)), guard, lift=0.03)
+    thumb = horn([(0, -0.1, 0.03), (-0.09, -0.17, 0.15), (-0.16, -0.04, 0.23)], (0.07, 0.065, 0.04), colour, 5, 3)
+    back = plate(_PALM, about(90, (0, 0.0, 0.23), (30, 0.0, 0.23), (58, 0.04, 0.21)), guard, lift=0.045)
     return on_wrist(_PALM.skin(colour, 8), fingers, thumb, back, size=size)
 
 
 def claw(colour, talon=BONE, size=1.0):
     colours = [colour, colour, talon, talon]
     fingers = [horn([(0.03, y, 0.17), (0.05, y * 1.45, 0.38), (-0.14, y * 1.6, 0.56)], (0.07, 0.078, 0.07, 0.045, 0),
-                    colours, 5) for y in (-0.11, 0, 0.11)]
-    thumb = horn([(-0.03, -0.1, 0.05), (-0.15, -0.21, 0.16), (-0.26, -0.16, 0.35)], 0.08, colours, 5)
+                    colours, 5, 4) for y in (-0.11, 0, 0.11)]
+    thumb = horn([(-0.03, -0.1, 0.05), (-0.15, -0.21, 0.16), (-0.26, -0.16, 0.35)], 0.08, colours, 5, 4)
     return on_wrist(_PALM.skin(colour, 8), fingers, thumb, size=size)
 
 
@@ -117,7 +117,7 @@ def paw(body, colour, talon=BONE):
     yield body.foot.skin(colour, 8)
     for spread in np.multiply((-0.13, 0, 0.13), body.foot_size):
         toe = [(0.44 + spread * 0.7, -0.2, 0.13), (0.45 + spread * 1.2, -0.47, 0.13), (0.45 + spread * 1.5, -0.72, 0.01)]
-        yield horn(toe, 0.1 * body.foot_size, [colour, talon], 5).on(rigging.FOOT)
+        yield horn(toe, 0.1 * body.foot_size, [colour, talon], 5, 4).on(rigging.FOOT)
 
 
 def tail(sections, **options):

@@ -9,7 +9,9 @@ from loft import Loft, rod
 from mesh import FRONT, Y, Z, join, pair
 from plates import about, band, inlay, plate, stripe
 from rigging import PAULDRON, joint
-from shapes import gem
+from shapes import blade, gem, turning
+
+_KNEE = rigging.chain("thigh.L", ("shin.L", 0.4))
 
 
 def pectorals(body, colour=None, trim=None):
@@ -54,8 +56,7 @@ def collar(body, colour=None, height=3.72, spread=0.42):
 def belt(body, colour=None):
     c = body.colours
     yield plate(body.torso, about(0, (0, 2.12, 2.27), (60, 2.22, 2.34), (180, 2.22, 2.34)), colour or c.trim, lift=0.045)
-    yield plate(body.torso, about(0, (0, 1.86, 2.16), (34, 2.08, 2.2)), c.armour, ridge=0.03, rows=2)
-    yield gem(body.torso.at(0, 2.22, 0.08), FRONT, 0.065, c.glow, c.armour, 4).on("hips")
+    yield plate(body.torso.padded({0: 0.03}), about(0, (0, 1.9, 2.3), (22, 2.12, 2.33)), c.armour, c.trim, ridge=0.04, rows=2)
 
 
 def _skirt_guide(body, flare):
@@ -83,17 +84,20 @@ def tabard(body, colour, hem=1.2):
 
 
 def pointed_pauldron(body, colour=None, size=1.0, rise=12, layers=2):
-    """Shells that sweep out to a point, each tucked under the one above."""
+    """Keeled shells that sweep out to an upturned point, each tucked under the one above."""
     c = body.colours
-    sections = [(0, 0.15, 0.08, 0.1), (0.26, 0.31, 0.24, 0.3), (0.52, 0.3, 0.22, 0.28), (0.78, 0.17, 0.12, 0.14), (1, 0.01)]
-    guide = rod((0.36, 0.02, 3.25), (1.24, 0.02, 3.25), sections, Z, prow=1.7)
-    outline = about(0, (0, 0.02, 1), (60, 0.02, 1), (112, 0.1, 0.97))
+    sections = [(0, 0.17, 0.16, 0.1, 0.06), (0.22, 0.31, 0.36, 0.3), (0.46, 0.32, 0.35, 0.28), (0.72, 0.2, 0.22, 0.14, 0.1),
+                (1, 0.005, 0.005, 0.005, 0.36)]
+    guide = rod((0.36, 0.02, 3.12), (1.26, 0.02, 3.12), sections, Z, prow=1.7)
+    outline = about(0, (0, 0.03, 1), (60, 0.03, 1), (90, 0.1, 0.99))
     shoulder = joint("upper_arm.L")
     for layer in range(layers):
-        shell = plate(guide, outline, c.accent if layer % 2 else colour or c.armour, c.trim, 0.02, ridge=0.01,
-                      border=0.045, rows=3)
-        shell = shell.scaled(size * 0.88**layer, shoulder).turned(Y, 30 * layer - rise, shoulder)
-        yield shell.moved(np.multiply((0.07, 0, -0.07), layer)).on("upper_arm.L" if layer else PAULDRON)
+        shell = plate(guide, outline, c.accent if layer else colour or c.armour, c.trim, 0.02, ridge=0.015, border=0.06,
+                      lining=darker(c.suit) if layer == 0 else None, rows=4 - layer)
+        if layer == 0:
+            shell += join(stripe(guide, [(side * 52, 0.26), (side * 44, 0.76)], 13, c.glow, 0.045) for side in (-1, 1))
+        shell = shell.scaled(size * 0.86**layer, shoulder).turned(Y, 34 * layer + 10 - rise, shoulder)
+        yield shell.moved(np.multiply((0.08, 0, -0.1), layer)).on("upper_arm.L" if layer else PAULDRON)
 
 
 def dome(size=1.0):
@@ -106,7 +110,8 @@ def dome(size=1.0):
 def round_pauldron(body, colour=None, size=1.0):
     c, guide = body.colours, dome(size)
     yield guide.skin(colour or c.armour, 12, span=(0, 1))
-    yield plate(guide, about(90, (0, -0.42, 0.06), (60, -0.16, 0.14), (180, -0.1, 0.14)), c.trim, lift=0.03)
+    yield plate(guide, about(90, (0, -0.3, 0.06), (60, -0.1, 0.12), (180, -0.06, 0.12)), c.trim, lift=0.03)
+    yield plate(body.arm, band(0.42, 0.52), c.accent, lift=0.03)
 
 
 def bracer(body, colour=None, flare=0.07, point=0.85):
@@ -122,8 +127,8 @@ def gauntlet(body, colour=None, size=1.08, **cut):
     yield fist(body.colours.accent, colour or body.colours.armour, size)
 
 
-def armlet(body, colour=None):
-    return plate(body.arm, band(0.4, 0.5), colour or body.colours.trim, lift=0.025)
+def armlet(body):
+    return plate(body.arm, about(90, (0, 0.42, 0.6), (70, 0.38, 0.48), (180, 0.38, 0.48)), body.colours.armour, lift=0.02)
 
 
 def cuisse(body, colour=None):
@@ -132,22 +137,40 @@ def cuisse(body, colour=None):
 
 
 def thigh_flash(body, colour=None):
-    yield inlay(body.leg, about(62, (0, 0.05, 0.88), (30, 0.1, 0.5)), colour or body.colours.armour)
-    yield stripe(body.leg, [(8, 0.2), (22, 0.8)], 8, body.colours.glow)
+    outline = [(-75, 0.62, 0.7), (0, 0.42, 0.66), (60, 0.1, 0.82), (120, 0.08, 0.3)]
+    yield plate(body.leg, outline, colour or body.colours.armour, lift=0.018)
+    yield inlay(body.leg, [(-80, 0.52, 0.53), (-10, 0.3, 0.36), (35, 0.1, 0.14)], body.colours.glow)
 
 
-def boot(body, colour=None, knee=0.74, flare=0.04):
-    """A greave with a pointed knee guard, and an armoured foot."""
+def boot(body, colour=None, knee=0.74):
+    """A keeled greave over a shapely calf, and a pointed sabaton. `knee` is the guard's point; None makes it a boss."""
     c, colour = body.colours, colour or body.colours.armour
-    shin = body.leg.padded({1.1: flare, 1.7: 0.02, 2.05: 0.07})
-    outline = about(0, (0, 1.1, 1.94), (90, 1.14, 2.04), (180, 1.32, 2.0))
-    kneecap = body.leg.padded({0.7: 0.1, 1.0: 0.09, 1.35: flare + 0.01})
+    calf = body.leg.padded({1.2: 0.03, 1.8: 0.012, 2.0: 0.012})
+    greave = body.leg.padded({1.1: 0.05, 1.4: 0.04, 1.8: 0.025, 2.0: 0.04})
+    if knee:
+        kneecap = body.leg.padded({0.7: 0.03, 1.0: 0.08, 1.35: 0.075})
+        guard = plate(kneecap, about(0, (0, knee, 1.3), (50, 1.0, 1.1)), c.accent, c.trim, ridge=0.06, border=0.028, rows=2)
+        guard = guard.on(_KNEE)
+    else:
+        guard = turning(body.leg.at(0, 1.05), FRONT, [(0.2, -0.06), (0.19, 0.11), (0.14, 0.12), (0.09, 0.18), (0, 0.2)],
+                        [c.trim, c.trim, c.accent, c.accent]).on(_KNEE)
+    yield guard, calf.skin(darker(colour, 0.22), 10, span=(1.3, 3))
     yield join(
-        plate(shin, outline, colour, c.trim, 0.02, border=0.04, rows=3),
-        plate(kneecap, about(0, (0, knee, 1.36), (52, 1.0, 1.14)), c.accent, c.trim, ridge=0.05, border=0.028, rows=2),
-        stripe(shin, [(50, 1.36), (42, 1.82)], 14, c.glow, 0.04),
+        plate(calf, about(180, (0, 1.3, 1.38), (90, 1.2, 1.36)), c.trim, lift=0.015),
+        plate(greave, about(0, (0, 1.15, 1.97), (50, 1.12, 1.82), (100, 1.02, 1.5)), colour, c.trim, 0.02, ridge=0.035, rows=3),
+        plate(body.leg.padded({1.85: 0.015, 2.1: 0.07}), about(180, (0, 1.8, 2.08), (90, 1.9, 2.1), (150, 1.92, 2.0)), colour, lift=0.02),
+        stripe(greave, [(46, 1.3), (26, 1.72)], 14, c.glow, 0.062),
     ).on("shin.L")
-    yield body.foot.skin(lambda angle, t: darker(c.suit) if angle > 95 else c.accent if t > 0.33 else colour, 12, 50)
+    yield body.foot.skin(lambda angle, t: darker(c.suit) if angle > 90 else colour, 8, 50)
+    yield plate(body.foot, about(0, (0, 0.2, 0.58), (45, 0.32, 0.57), (92, 0.36, 0.56)), c.trim, lift=0.016, ridge=0.012, rows=2)
+
+
+def emblem(body, colours, rays, width=0.075, lift=0.12):
+    """Plumes or rays that spread over the chest from the core, each to an (angle, height)."""
+    for angle, height in rays:
+        line = [body.torso.at(angle * share, 3.0 + (height - 3.0) * share**1.4, lift - 0.035 * share) for share in (0.15, 0.6, 1)]
+        facing = body.torso.normal(angle * 0.15, 3.0)
+        yield pair(blade(line, np.multiply(width, (0.6, 1, 0.8, 0)), colours, facing, steps=4).on(rigging.TORSO))
 
 
 def mantle(body, colour, lining, hem=0.75, width=1.0, tatters=0.14):

@@ -42,7 +42,7 @@ class Palette(NamedTuple):
     @property
     def hot(self) -> Colour:
         """The heart of a glow: eyes, and the tips of flames."""
-        return lighter(self.glow, 0.55)
+        return (*(min(1.0, channel * 1.35 + 0.18) for channel in self.glow[:3]), 0.0)
 
 
 def palette(codes: str) -> Palette:

@@ -2,25 +2,25 @@
 
 from colours import RECESS
 from loft import Loft
-from mesh import X, pair
+from mesh import X, Z, pair
 from plates import about, inlay, plate, stripe
-from shapes import blade, gem
+from shapes import gem
 
 SKULL = Loft([
     (-0.08, 0.0, 0.0, 0.0, 0.18), (-0.01, 0.115, 0.14, 0.14, 0.08), (0.1, 0.185, 0.225, 0.19, 0.03),
     (0.22, 0.215, 0.26, 0.24), (0.34, 0.22, 0.26, 0.26), (0.44, 0.18, 0.205, 0.225), (0.51, 0.1, 0.11, 0.13), (0.535, 0.0),
 ], prow=1.75)
 
-FIERCE = [(8, 0.195, 0.21), (22, 0.18, 0.26), (46, 0.21, 0.3), (62, 0.295, 0.315)]
-CALM = [(9, 0.2, 0.215), (22, 0.19, 0.26), (42, 0.205, 0.275), (64, 0.27, 0.28)]
+FIERCE = [(9, 0.205, 0.215), (22, 0.195, 0.25), (42, 0.22, 0.285), (58, 0.3, 0.31)]
+CALM = [(11, 0.2, 0.21), (24, 0.195, 0.245), (42, 0.21, 0.26), (58, 0.265, 0.27)]
 
 
 def face(colours, shell, mask, eyes=FIERCE):
     """A skull with eyes burning in a dark slit, over a keeled mask."""
-    yield SKULL.skin(shell, 12)
+    yield SKULL.skin(shell, 16)
     yield inlay(SKULL, about(0, (0, 0.12, 0.3), (32, 0.13, 0.34), (76, 0.17, 0.36)), RECESS, 0.008)
     yield pair(inlay(SKULL, eyes, colours.hot, 0.022))
-    yield plate(SKULL, about(0, (0, -0.07, 0.185), (24, -0.04, 0.15), (54, 0.02, 0.175), (80, 0.1, 0.24)), mask,
+    yield plate(SKULL, about(0, (0, -0.07, 0.2), (22, -0.04, 0.16), (48, 0.02, 0.185), (76, 0.1, 0.29)), mask,
                 lift=0.018, ridge=0.025, rows=2)
 
 
@@ -41,7 +41,19 @@ def grille(colour=RECESS):
     return pair(stripe(SKULL, [(angle, 0.0 + angle / 700), (angle, 0.135)], 6, colour, 0.048) for angle in (12, 28))
 
 
-def beak(colour, length, hook, width=0.15):
-    """A bird's bill that juts from the forehead and shades the eyes."""
-    line = [(0, -0.1, 0.42), (0, -0.2 - length * 0.5, 0.385), (0, -0.2 - length, 0.33 - hook)]
-    return blade(line, (width, width * 0.85, width * 0.5, 0), colour, (0, 0, 1), thickness=0.75, steps=5)
+def mask(colours, shell, colour, eyes):
+    """A skull behind a smooth mask, with a dark socket cut for each eye."""
+    yield SKULL.skin(lambda angle, t: colour if angle < 67 and t < 0.44 else shell, 16)
+    socket = [(angle + grow, low - 0.03, high + 0.025) for (angle, low, high), grow in zip(eyes, (-4, 0, 0, 9))]
+    yield pair(inlay(SKULL, socket, RECESS, 0.008), inlay(SKULL, eyes, colours.hot, 0.02))
+
+
+def bird(colours, hood, bill, length, hook):
+    """A hood like a bird's head, whose bill shades the eyes."""
+    sections = [(-0.46, 0, 0, 0, 0.04), (-0.24, 0.19, 0.12, 0.16), (-0.04, 0.25, 0.2, 0.06), (0.14, 0.235, 0.185, 0.04),
+                (0.28, 0.15, 0.135, 0.07, -0.02), (0.28 + length * 0.5, 0.085, 0.1, 0.05, -0.035),
+                (0.28 + length * 0.88, 0.04, 0.05, 0.04, -0.05 - hook * 0.25), (0.28 + length, 0, 0, 0, -0.06 - hook)]
+    shell = Loft(sections, {0: (0, 0, 0.37), 1: (0, -1, 0.34)}, Z, prow=1.7)
+    yield shell.skin(lambda angle, t: bill if t > 0.28 else hood, 12, 50)
+    yield pair(plate(shell, [(72, -0.2, 0.3), (100, -0.12, 0.29)], colours.trim, lift=0.015, rows=3),
+               stripe(shell, [(34, -0.08), (44, 0.1), (52, 0.25)], 15, colours.glow, 0.02))

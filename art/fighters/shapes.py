@@ -43,7 +43,7 @@ def _banded(colours, steps):
 
 def horn(points, radii, colours, sides=6, steps=None):
     """A round sweep through the points. A single radius tapers to a point."""
-    steps = steps or 2 * len(points) - 2
+    steps = steps or 3 * len(points) - 3
     radii = np.multiply(radii, (1, 0.85, 0.55, 0)) if np.isscalar(radii) else radii
     return grid(_swept(points, radii, _polygon(sides), (0.9, 0.31, 0.2), steps), _banded(colours, steps), 100)
 
@@ -60,12 +60,12 @@ def blade(points, widths, colours, facing=FRONT, edge=None, thickness=0.3, steps
     if edge:
         colours[:, [0, 2, 3, 5]] = edge
     rings = _swept(points, widths, section * (1, thickness), facing, steps)
-    return grid(rings, colours, 80, groups=np.arange(len(section) - 1))
+    return grid(rings, colours, 80, groups=np.arange(len(section) - 1) // (3 if edge else 1))
 
 
 def feather(root, point, width, colours, facing=FRONT, curl=(0, 0, 0), thickness=0.3, edge=None):
     middle = np.add(root, point) / 2 + curl
-    return blade([root, middle, point], np.multiply(width, (0.45, 1, 0.9, 0)), colours, facing, edge, thickness, 3)
+    return blade([root, middle, point], np.multiply(width, (0.5, 1, 0.98, 0.66, 0)), colours, facing, edge, thickness, 4)
 
 
 def shard(root, point, width, colours, facing=FRONT, thickness=0.35, edge=None):
@@ -77,7 +77,7 @@ def flame(root, point, width, colours, facing=FRONT):
     """A wavering tongue of fire with a hot heart."""
     line = np.linspace(root, point, 5)
     sway = np.outer((0, 0.3, -0.25, 0.35, -0.3), unit(np.cross(facing, line[-1] - line[0]))) * width
-    return blade(line + sway, np.multiply(width, (0.4, 1, 0.85, 0.4, 0)), colours.hot, facing, colours.glow, 0.3, 6)
+    return blade(line + sway, np.multiply(width, (0.4, 1, 0.8, 0.36, 0)), colours.hot, facing, colours.glow, 0.3, 8)
 
 
 def arc(centre, radius, start, end, count=9, across=X, up=Z):

@@ -5,22 +5,22 @@ import helms
 import wings
 from anatomy import Body, abdominals, core, figure, on_head
 from colours import palette
-from mesh import X, pair
+from mesh import FRONT, X, pair
 from rigging import PAULDRON
-from shapes import blade, flame, horn
+from shapes import blade, flame, gem, horn
 
 AURA = "ff5a14"
 PALETTES = [
-    palette("45404f d92b38 8a8496 f5b23c ff8a1e"),
-    palette("7d1626 f23a2a 453c4c ffc63f ff9420"),
-    palette("b81e2c 463a4c f03c28 ffb92e ff7a14"),
+    palette("45404f d92b38 8a8496 f5b23c ff7a14"),
+    palette("7d1626 f23a2a 453c4c ffc63f ff7a14"),
+    palette("b81e2c 463a4c f03c28 ffb92e ff6a0f"),
 ]
 
 
 def horns(colours, reach=1.0):
-    line = [(0.15, -0.13, 0.36), (0.29, 0.0, 0.45), (0.24 + 0.1 * reach, 0.28 * reach, 0.42 + 0.14 * reach),
-            (0.2 + 0.1 * reach, 0.5 * reach, 0.45 + 0.38 * reach)]
-    return pair(horn(line, 0.09, [colours.trim, colours.trim, colours.glow]))
+    line = [(0.14, -0.1, 0.37), (0.28, 0.04, 0.46), (0.23 + 0.1 * reach, 0.33 * reach, 0.42 + 0.1 * reach),
+            (0.2 + 0.12 * reach, 0.62 * reach, 0.45 + 0.3 * reach)]
+    return pair(horn(line, 0.085, [colours.trim, colours.trim, colours.glow], 7))
 
 
 def shoulder_flames(colours, height=1.0):
@@ -31,16 +31,17 @@ def shoulder_flames(colours, height=1.0):
 
 def build(form, c):
     body = Body(c)
-    head = [helms.face(c, c.armour, c.accent), helms.brow(c.trim, 0.47), helms.cheeks(c, c.armour), helms.grille(c.glow),
+    head = [helms.face(c, c.armour, c.accent), helms.brow(c.accent if form == 2 else c.armour, 0.47),
+            gem(helms.SKULL.at(0, 0.37, 0.07), FRONT, 0.035, c.glow, c.trim, 4, 1.8), helms.cheeks(c, c.armour), helms.grille(c.glow),
             horns(c, (0.9, 1.15, 1.5)[form]),
             blade([(0, -0.22, 0.4), (0, -0.05, 0.56), (0, 0.32, 0.62)], (0.03, 0.09, 0.06, 0), c.armour, X)]
     yield figure(body), core(body), armour.belt(body), armour.backplate(body)
     yield pair(armour.gauntlet(body, point=0.85 - 0.12 * form), armour.boot(body))
     yield pair(armour.pointed_pauldron(body, size=(0.9, 1.15, 1.25)[form], rise=8 + 8 * form, layers=2 if form else 1))
     if form == 0:
-        yield armour.pectorals(body, trim=c.trim), abdominals(body), pair(armour.thigh_flash(body))
+        yield armour.pectorals(body, trim=c.trim), abdominals(body), pair(armour.thigh_flash(body), armour.armlet(body))
     else:
-        yield armour.cuirass(body), armour.chevron(body, c.accent), armour.lames(body), armour.tassets(body)
+        yield armour.cuirass(body), armour.emblem(body, [c.trim, c.trim, c.trim, c.glow], [(34, 3.42), (60, 3.22), (52, 2.98)]), armour.lames(body), armour.tassets(body)
         head.append(flame((0, -0.08, 0.5), (0, 0.25, 0.85 + 0.15 * form), 0.12, c, X))
     if form == 1:
         yield pair(armour.cuisse(body)), shoulder_flames(c, 0.8)

@@ -11,9 +11,9 @@ from shapes import arc, blade, horn, shard
 
 AURA = "ff1e50"
 PALETTES = [
-    palette("352f4a 655c88 8c2444 a9a2c8 ff2e56"),
-    palette("6a1636 3f385c 9d95c0 f04468 ff3458"),
-    palette("2f2944 cfc8e4 4a3f6e 8c1c44 ff2450"),
+    palette("352f4a 655c88 8c2444 a9a2c8 ff1e28"),
+    palette("352c48 9a1c3c 4c4470 c9c2e4 ff2a28"),
+    palette("2f2944 cfc8e4 4a3f6e 8c1c44 ff1e30"),
 ]
 
 
@@ -31,7 +31,7 @@ def build(form, c):
         yield armour.pectorals(body, trim=c.glow), abdominals(body), pair(armour.thigh_flash(body)), armour.tabard(body, c.accent)
         return
     yield armour.cuirass(body), armour.chevron(body, c.glow, depth=0.1), armour.lames(body)
-    yield pair(horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4).on(PAULDRON) for x in (0.72, 0.95))
+    yield pair(horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4, 4).on(PAULDRON) for x in (0.72, 0.95))
     if form == 1:
         yield armour.mantle(body, c.armour, c.suit, 0.6, 1.1, 0.5)
     else:

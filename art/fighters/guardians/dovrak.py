@@ -13,7 +13,7 @@ AURA = "ffb414"
 PALETTES = [
     palette("4f5b72 d9992e 7f8da6 f0d9a0 ffd23c"),
     palette("39445c f5a314 5b6a88 dfe7f2 ffdc46"),
-    palette("b87416 55648a f5ae22 ffd666 ffe04a"),
+    palette("3a3f58 6878a0 f5ae22 ffd666 ffe04a"),
 ]
 _HELM = Loft([(-0.06, 0.2), (0.06, 0.27), (0.22, 0.285), (0.34, 0.255), (0.44, 0.185), (0.5, 0.09), (0.515, 0)])
 
@@ -31,8 +31,8 @@ def great_gauntlet(body, colour, size=1.0):
 def _head(c, form):
     yield _HELM.skin(c.armour, 14)
     yield inlay(_HELM, about(0, (0, 0.1, 0.3), (70, 0.12, 0.3)), RECESS)
-    yield pair(inlay(_HELM, [(9, 0.18, 0.235), (34, 0.175, 0.27), (46, 0.21, 0.275)], c.hot, 0.028))
-    yield plate(_HELM, about(0, (0, 0.25, 0.33), (45, 0.29, 0.36), (180, 0.27, 0.34)), c.trim, lift=0.04)
+    yield pair(inlay(_HELM, [(9, 0.185, 0.215), (32, 0.18, 0.25), (46, 0.22, 0.27)], c.hot, 0.028))
+    yield plate(_HELM, about(0, (0, 0.215, 0.32), (45, 0.29, 0.36), (180, 0.27, 0.34)), c.trim, lift=0.04)
     jaw = _HELM.padded({-0.08: 0.07, 0.2: 0.02})
     yield plate(jaw, about(0, (0, -0.08, 0.15), (45, -0.06, 0.13), (75, -0.04, 0.22), (110, 0, 0.2)), c.accent, ridge=0.02)
     yield pair(stripe(jaw, [(angle, -0.04), (angle, 0.11)], 7, RECESS, 0.06) for angle in (9, 25, 41))
@@ -42,21 +42,20 @@ def _head(c, form):
 
 
 def _tower(c):
-    """A battlemented pillar that rises behind the shoulder, with a beacon in it."""
-    pillar = rod((0.45, 0.56, 2.7), (0.85, 0.7, 4.55), [(0, 0), (0.02, 0.16), (0.72, 0.2), (0.76, 0.29), (0.92, 0.29), (0.92, 0)],
-                 squareness=5)
-    yield pillar.skin(lambda angle, t: c.accent if t > 0.72 else c.armour, 8, 30)
-    for angle in range(0, 360, 90):
-        yield stripe(pillar, [(angle, 0.35), (angle, 0.7)], 34, c.glow)
-        yield spike(pillar.at(angle + 45, 0.9, -0.09), pillar.at(angle + 45, 1.07), 0.12, c.trim)
-    yield spike(pillar.centre(0.9), pillar.centre(1.2), 0.18, c.glow)
+    """A battlemented turret that rises behind the shoulder, with lit arrow slits."""
+    sections = [(0, 0), (0.02, 0.2), (0.7, 0.24), (0.78, 0.34), (0.9, 0.34), (0.91, 0)]
+    turret, wall = (rod((0.45, 0.62, 2.7), (0.86, 0.72, 4.75), shape) for shape in (sections, [(0, 0.33)]))
+    yield turret.skin(lambda angle, t: c.accent if t > 0.7 else c.armour, 12, 40)
+    for angle in range(0, 360, 60):
+        yield stripe(turret, [(angle, 0.42), (angle, 0.68)], 20, c.glow)
+        yield plate(wall, [(angle - 18, 0.86, 0.99), (angle + 18, 0.86, 0.99)], c.trim, lining=c.armour)
 
 
 def build(form, c):
     body = Body(c, chest=1.18, waist=1.42, arms=1.2, legs=1.25, shins=1.4)
     size = (1.1, 1.4, 1.5)[form]
     yield figure(body), core(body, 6, 1.0, 0.15), armour.belt(body), armour.backplate(body), armour.lames(body)
-    yield pair(great_gauntlet(body, c.accent if form == 2 else c.armour, 0.9 + 0.2 * form), armour.boot(body, knee=0.88),
+    yield pair(great_gauntlet(body, c.accent if form == 2 else c.armour, 0.9 + 0.2 * form), armour.boot(body, knee=None),
                armour.round_pauldron(body, size=size))
     yield on_head(_head(c, form), offset=(0, -0.08, 0.0))
     if form == 0:

@@ -11,7 +11,7 @@ from mesh import pair
 def _corvan(body, cloth, *headgear):
     c = body.colours
     yield figure(body), core(body, 5, 1.1, 0.135), armour.belt(body), armour.backplate(body), armour.lames(body)
-    yield armour.cuirass(body), armour.chevron(body, c.accent), pair(armour.boot(body))
+    yield armour.cuirass(body), armour.emblem(body, c.accent, [(56, 3.34), (60, 3.1)], 0.08), pair(armour.boot(body))
     yield corvan.scarf(cloth, c.hot), on_head(corvan.head(c), *headgear, offset=(0, -0.02, 0.05))
 
 
@@ -19,7 +19,7 @@ def _flame_and_falcon(c):
     body = Body(c)
     yield _corvan(body, c.accent, brisal.horns(c, 1.2))
     yield pair(armour.gauntlet(body), kestar.feathered_pauldron(body, c.suit, c.accent),
-               wings.feathered(c.armour, c.accent, [c.suit, c.suit, c.glow], 0.85, 6))
+               wings.feathered(c.armour, c.accent, [c.suit, c.suit, c.suit, c.glow], 0.85, 6))
 
 
 def _flame_and_bulwark(c):
@@ -59,5 +59,5 @@ FUSIONS = {
     "bd": (_falcon_and_moon, palette("5a34b8 f4f2fc 16c4b8 c9b6f5 6affe6")),
     "ce": (_bulwark_and_future, palette("363c4c e8a022 66748e d6f5a8 b4ff3c")),
     "de": (_moon_and_future, palette("343048 7c42e6 ece6fa c6f56a b4ff3c")),
-    "f": (_lion, palette("24388f ffc226 a81e48 fff0c0 ffe566")),
+    "f": (_lion, palette("34304e ffc226 a81e48 fff0c0 ffe566")),
 }

@@ -5,14 +5,16 @@ import numpy as np
 import armour
 import helms
 from anatomy import Body, abdominals, core, figure, on_head
-from colours import RECESS, darker, paint, palette
-from mesh import FRONT, join, pair
+from colours import BONE, RECESS, darker, paint, palette
+from loft import rod
+from mesh import FRONT, Z, join, pair
+from plates import about, inlay
 from rigging import PAULDRON
-from shapes import arc, blade, feather, shard, turning
+from shapes import arc, blade, feather, shard, spike, turning
 
 AURA = "ffd23c"
 PALETTES = [
-    palette("7d2342 e3ad3c a8384f f8e2a0 ffe27a"),
+    palette("7d2342 e3ad3c a8384f f8e2a0 ffc83c"),
     palette("54183a ffc226 b81f48 fff3c8 ffe566"),
     palette("f0e2c4 9c1840 ffc733 ffd24a ffdc50"),
 ]
@@ -21,21 +23,26 @@ _MANES = [paint("c4701f"), paint("b02340"), paint("fff4dc")]
 
 def mane(colour, tips, size=1.0):
     """Two ruffs of locks around the face, and a third down the nape."""
-    for y, radius, sweep, count, shade in ((-0.04, 0.47, 0.1, 11, colour), (0.08, 0.56, 0.26, 10, darker(colour, 0.18)),
+    for y, radius, sweep, count, shade in ((-0.04, 0.5, 0.1, 11, colour), (0.08, 0.6, 0.26, 10, darker(colour, 0.18)),
                                            (0.16, 0.3, 0.42, 5, colour)):
         roots = arc((0, y, 0.23), 0.15, -150, 150, count)
         points = arc((0, y + sweep * size, 0.17), radius * size, -150, 150, count)
         for root, point in zip(roots, points):
             facing = FRONT + 2 * (root - (0, y, 0.23))
-            yield feather(root, point, 0.125, [shade, shade, tips or shade], facing, (0, -0.05, 0.04), 0.55)
+            yield feather(root, point, 0.125, [shade, shade, shade, tips or shade], facing, (0, -0.06, 0.06), 0.5)
 
 
 def _head(c, form):
     gold = c.accent if form == 2 else c.armour
-    yield helms.face(c, gold, gold), helms.brow(c.trim, 0.44), mane(_MANES[form], c.glow if form == 2 else None, 1 + 0.1 * form)
-    yield turning((0, -0.25, 0.15), FRONT, [(0.065, 0), (0.05, 0.075), (0, 0.085)], RECESS, 3, 0.8)
-    yield feather((0, -0.23, 0.05), (0, -0.33, -0.26), 0.1, paint("f4efe6"), thickness=0.6)
-    yield pair(feather((0.01, -0.31, 0.11), (0.2, -0.25, -0.1), 0.055, paint("f4efe6"), curl=(0.04, -0.01, 0.04), thickness=0.7))
+    yield helms.face(c, gold, gold), helms.brow(darker(gold, 0.15), 0.44), mane(_MANES[form], c.glow if form == 2 else None, 1 + 0.1 * form)
+    muzzle = rod((0, -0.15, 0.12), (0, -0.39, 0.09), [(0, 0.13, 0.13, 0.06), (0.8, 0.11, 0.075, 0.06), (1, 0.06, 0.04), (1.02, 0)], Z,
+                 squareness=2.6)
+    yield muzzle.skin(lambda angle, t: gold if angle < 45 else c.trim, 8)
+    yield turning((0, -0.34, 0.135), FRONT, [(0.065, 0), (0.055, 0.06), (0, 0.07)], RECESS, 3, 0.7)
+    yield inlay(helms.SKULL, about(0, (0, -0.02, 0.08), (42, 0.04, 0.07)), RECESS)
+    yield pair(spike((0.07, -0.33, 0.06), (0.065, -0.33, -0.05), 0.025, BONE),
+               feather((0.1, -0.16, 0.02), (0.17, -0.24, -0.22), 0.07, BONE, thickness=0.6))
+    yield feather((0, -0.23, 0.0), (0, -0.35, -0.3), 0.1, BONE, thickness=0.6)
     if form:
         for x in np.linspace(-0.17, 0.17, 2 * form + 1):
             yield shard((x, -0.22 + abs(x) * 0.5, 0.36), (x * 1.6, -0.22, 0.62 + 0.14 * form - abs(x) * 0.7), 0.05, c.trim, thickness=0.6)
@@ -45,15 +52,16 @@ def build(form, c):
     body = Body(c, chest=1.1, waist=1.12, arms=1.12, legs=1.08)
     size = 1.0 + 0.15 * form
     yield figure(body), core(body, 10, 1.0, 0.135, 2.97), armour.belt(body), on_head(_head(c, form))
-    yield pair(armour.gauntlet(body, size=1.2), armour.boot(body, knee=0.84), armour.round_pauldron(body, size=size))
+    yield pair(armour.gauntlet(body, size=1.2), armour.boot(body, knee=None), armour.round_pauldron(body, size=size))
     cloth = c.armour if form == 2 else c.accent
     yield armour.mantle(body, cloth, darker(cloth, 0.35), (1.55, 0.8, 0.55)[form], 0.95 + 0.17 * form)
     yield armour.tabard(body, c.accent, 1.45 - 0.15 * form)
     if form == 0:
-        yield armour.pectorals(body), abdominals(body), pair(armour.armlet(body, c.armour))
+        yield armour.pectorals(body), abdominals(body), pair(armour.thigh_flash(body))
         return
     dome = armour.dome(size)
-    yield armour.cuirass(body), armour.lames(body), armour.tassets(body)
+    yield armour.cuirass(body), armour.emblem(body, c.accent, [(22, 3.36), (48, 3.22), (52, 2.98), (20, 2.76)], 0.06)
+    yield armour.lames(body), armour.tassets(body)
     yield pair(blade([dome.at(angle, 0.55, -0.03), dome.at(angle, 0.3, 0.16), dome.at(angle, 0.75, 0.36)], (0.1, 0.08, 0), c.trim,
                      thickness=0.7).on(PAULDRON) for angle in (35, 90, 145))
     if form == 2:

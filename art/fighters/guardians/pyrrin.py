@@ -8,14 +8,14 @@ import wings
 from anatomy import Body, abdominals, core, figure, on_head
 from colours import BONE, palette
 from mesh import FRONT, X, join, pair
-from plates import stripe
+from plates import about, plate
 from shapes import blade, horn, shard
 
 AURA = "ff2ea6"
 PALETTES = [
-    palette("b81f78 f6eddc 70205c e8c08a ff7ad0"),
-    palette("4e1c50 f0288f f6eddc fff0d8 ff8ad8"),
-    palette("f6eddc 6a1a62 ff2f9e ffd27a ff5cc4"),
+    palette("b81f78 f6eddc 70205c e8c08a ff4cb0"),
+    palette("4e1c50 f0288f f6eddc fff0d8 ff54b8"),
+    palette("f6eddc 6a1a62 ff2f9e ffd27a ff3ca8"),
 ]
 
 
@@ -31,23 +31,24 @@ def _antler(c, form):
 
 def _forearm_blade(body, length):
     arm, c = body.arm, body.colours
-    line = [arm.at(105, 1.15, 0.02), arm.at(105, 1.7, 0.2), arm.at(105, 2.0 + length / 2, 0.26), arm.at(105, 2.0 + length, 0.1)]
-    return blade(line, (0.04, 0.15, 0.12, 0), BONE, FRONT, c.glow, 0.2).on("forearm.L")
+    line = [arm.at(105, 1.15, 0.02), arm.at(105, 1.7, 0.2), arm.at(105, 2.0 + length / 2, 0.26), arm.at(105, 2.0 + length, 0.16)]
+    return blade(line, (0.04, 0.15, 0.11, 0), BONE, (0.5, -1, 0.25), c.glow, 0.2, 8).on("forearm.L")
 
 
 def build(form, c):
     body = Body(c, chest=0.92, waist=0.82, arms=0.86, legs=0.92, shins=0.85)
-    head = [helms.face(c, c.armour if form else c.suit, BONE), helms.brow(BONE, 0.5), pair(_antler(c, form)),
-            pair(stripe(helms.SKULL, [(26, 0.02), (40, 0.16)], 10, c.glow, 0.04),
-                 shard((0.19, 0.0, 0.24), (0.44, 0.2, 0.42), 0.07, c.armour, (0.5, -1, 0))),
+    head = [helms.mask(c, c.armour if form else c.suit, BONE, helms.FIERCE), helms.brow(c.trim, 0.5),
+            pair(plate(helms.SKULL, [(12, -0.06, -0.05), (45, -0.03, 0.1), (90, 0.05, 0.26)], c.accent if form == 2 else c.suit, lift=0.015)),
+            pair(_antler(c, form)),
+            pair(shard((0.19, 0.0, 0.24), (0.44, 0.2, 0.42), 0.07, c.armour, (0.5, -1, 0))),
             blade([(0, 0.15, 0.45), (0, 0.42, 0.4), (0, 0.52, 0.05), (0, 0.66, -0.2)], (0.04, 0.11, 0.08, 0), c.accent, X, thickness=0.6)]
     yield figure(body), core(body, 4, 1.6, 0.105), armour.belt(body), armour.backplate(body), on_head(head, size=1.1)
-    yield pair(armour.gauntlet(body, size=0.98), armour.boot(body, knee=0.6), _forearm_blade(body, 0.95 + 0.22 * form))
+    yield pair(armour.gauntlet(body, size=0.98), armour.boot(body, knee=0.6), _forearm_blade(body, 1.1 + 0.2 * form))
     if form == 0:
-        yield armour.pectorals(body, trim=c.trim), abdominals(body), pair(armour.thigh_flash(body))
+        yield armour.pectorals(body, trim=c.trim), abdominals(body), pair(armour.thigh_flash(body), armour.armlet(body))
         yield armour.pointed_pauldron(body, size=0.95), join(armour.round_pauldron(body, size=0.8)).mirrored()
         return
-    yield armour.cuirass(body, point=2.48), armour.chevron(body, c.accent), armour.collar(body, height=3.8)
+    yield armour.cuirass(body, point=2.48), armour.emblem(body, c.accent, [(26, 3.42), (56, 3.26)], 0.055), armour.collar(body, height=3.8)
     yield pair(armour.pointed_pauldron(body, rise=18)), armour.coat_tails(body, c.armour, c.accent, 1.0)
     if form == 2:
         rays = [(48, 1.5), (72, 1.75), (96, 1.7), (120, 1.5)]

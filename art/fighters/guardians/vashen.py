@@ -4,7 +4,8 @@ import armour
 import helms
 import wings
 from anatomy import Body, core, figure, on_head
-from colours import RECESS, palette
+from colours import RECESS, lighter, palette
+from loft import Loft
 from mesh import X, Z, join, pair
 from plates import about, inlay, plate, stripe
 from rigging import PAULDRON
@@ -12,8 +13,8 @@ from shapes import arc, blade, shard
 
 AURA = "8cff1e"
 PALETTES = [
-    palette("343a48 9be028 5c6678 d6f5a8 b4ff3c"),
-    palette("74b81c 363c4c 59647a b6f53a c4ff46"),
+    palette("343a48 566076 9be028 9be028 b4ff3c"),
+    palette("3a4152 7fd41a 2f3544 e8ffb0 c4ff46"),
     palette("303644 e8f2ee 8fe01e 59647a a8ff28"),
 ]
 
@@ -26,23 +27,24 @@ def floating_plates(colours, colour, count=2):
 
 def _head(c, form):
     skull = helms.SKULL
-    yield skull.skin(c.accent, 12)
-    yield inlay(skull, about(0, (0, 0.1, 0.32), (100, 0.2, 0.38)), RECESS, 0.008)
-    yield plate(skull, about(0, (0, 0.15, 0.25), (45, 0.205, 0.29), (92, 0.27, 0.32)), c.hot, lift=0.02, ridge=0.02)
-    yield plate(skull, about(0, (0, -0.07, 0.11), (45, 0.0, 0.16), (100, 0.08, 0.22)), c.armour, lift=0.02, ridge=0.03, rows=2)
-    yield blade([(0, -0.36, 0.28), (0, -0.1, 0.45), (0, 0.2, 0.5), (0, 0.58 + 0.1 * form, 0.6)], (0, 0.23, 0.25, 0.15, 0),
-                c.armour, Z, thickness=0.5)
-    yield pair(shard((0.29, -0.08, 0.14), (0.38, 0.3, 0.62 + 0.16 * form), 0.08, c.accent, X, edge=c.glow))
+    fairing = Loft([(-0.62 - 0.1 * form, 0, 0, 0, 0.12), (-0.25, 0.17, 0.13, 0.16), (0, 0.245, 0.19, 0.06), (0.18, 0.21, 0.15, 0.04),
+                    (0.37, 0, 0, 0, -0.06)], {0: (0, 0, 0.39), 1: (0, -1, 0.26)}, Z, prow=1.5)
+    yield skull.skin(c.suit if form != 1 else c.accent, 12), fairing.skin(lambda angle, t: c.armour if angle > 22 else c.accent, 16, 25)
+    yield inlay(skull, about(0, (0, 0.1, 0.34), (100, 0.2, 0.38)), RECESS, 0.008)
+    yield plate(skull, about(0, (0, 0.14, 0.235), (45, 0.2, 0.28), (92, 0.28, 0.32)), c.glow, lift=0.02, ridge=0.02)
+    yield plate(skull, about(0, (0, -0.07, 0.1), (45, 0.0, 0.155), (100, 0.08, 0.22)), c.accent, lift=0.02, ridge=0.03, rows=2)
+    yield pair(shard((0.29, -0.08, 0.1), (0.4, 0.34, 0.6 + 0.16 * form), 0.08, c.armour, X, edge=c.glow),
+               plate(skull, [(44, -0.04, 0.0), (75, 0.0, 0.15), (125, 0.05, 0.24)], c.armour, lift=0.045))
 
 
 def build(form, c):
     body = Body(c, chest=0.95, waist=0.9, arms=0.92, legs=0.94, squareness=2.3)
-    yield figure(body), core(body, 6, 1.0), armour.belt(body, c.accent), armour.backplate(body), armour.lames(body)
-    yield pair(armour.gauntlet(body), armour.boot(body), floating_plates(c, c.armour, 3 if form else 2))
+    yield figure(body), core(body, 6, 1.0), armour.belt(body, c.accent), armour.backplate(body), armour.lames(body, lighter(c.suit, 0.1))
+    yield pair(armour.gauntlet(body), armour.boot(body), floating_plates(c, c.armour if form else c.accent, 3 if form else 2))
     yield pair(stripe(body.arm, [(70, -0.1), (70, 0.4), (30, 0.9)], 12, c.glow))
     yield on_head(_head(c, form))
     if form == 0:
-        yield armour.pectorals(body, c.accent, c.glow), armour.chevron(body, c.armour), pair(armour.thigh_flash(body))
+        yield armour.pectorals(body, trim=c.glow), pair(armour.thigh_flash(body, c.accent))
         return
     yield armour.cuirass(body), armour.chevron(body, c.glow, depth=0.1), armour.collar(body), pair(armour.cuisse(body))
     yield pair(shard((0.66, 0, 2.3), (0.98, 0.1, 1.3), 0.2, c.armour, (1, -0.6, 0.3), 0.2, c.glow).on("thigh.L"),

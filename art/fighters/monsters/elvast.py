@@ -32,20 +32,19 @@ def _head(c, form):
     yield pair(eye.skin(c.glow, 8), shard((0.23, -0.265, 0.22), (0.27, -0.25, 0.39), 0.022, RECESS, thickness=1),
                blade([(0.04, -0.24, 0.25), (0.2, -0.19, 0.42), (0.52, -0.04, 0.6)], (0.02, 0.06, 0.06, 0), c.suit, thickness=1),
                blade([(0.1, -0.2, 0.06), (0.16, -0.3, -0.08), (0.03, -0.36, -0.22)], (0.04, 0.05, 0), c.trim, thickness=0.7),
-               horn([(0.06, -0.12, 0.42), (0.14, -0.18, 0.75), (0.3, 0.05, 1.0), (0.44, 0.4, 1.0)], 0.03, [c.suit, c.accent, c.glow], 4))
+               horn([(0.06, -0.12, 0.42), (0.14, -0.18, 0.75), (0.3, 0.05, 1.0), (0.44, 0.4, 1.0)], 0.03, [c.suit, c.accent, c.glow], 4, 6))
     if form:
         for x in np.linspace(-0.2, 0.2, 2 * form + 1):
             yield shard((x * 0.7, 0.02, 0.3), (x * 1.2 * form, 0.14, 0.7 + 0.22 * form - abs(x)), 0.08, c.trim, edge=c.accent)
 
 
 def _scythe(body, size):
-    """A toothed blade that hooks on past the wrist."""
+    """A toothed blade that runs along the forearm and hooks over the hand."""
     arm, c = body.arm, body.colours
-    wrist = arm.centre(2)
-    line = np.array([arm.centre(1.1), arm.at(150, 1.8, 0.1), wrist + (0.3, -0.1, -0.5), wrist + (0.3, -0.55, -0.9), wrist + (0.22, -1.0, -0.95)])
-    line = wrist + (line - wrist) * np.array([1, 1, size, size, size])[:, None]
-    barbs = [spike(point, point + (-0.04, -0.3, 0.17), 0.06, c.trim) for point in np.linspace(line[2], line[3], 3)]
-    return join(blade(line, (0.08, 0.2, 0.19, 0.12, 0), c.armour, (0.9, 0, 0.42), c.glow if size > 0.9 else c.accent, 0.28), barbs).on("forearm.L")
+    hook = arm.centre(2) + np.multiply([(0.42, -0.05, -0.3), (0.42, -0.14, -0.85), (0.02, -0.2, -1.3)], size)
+    barbs = [spike(point, point + (-0.36, 0, -0.04), 0.06, c.trim) for point in np.linspace(hook[0], hook[1] - (0.05, 0, 0.1), 3)]
+    sweep = blade([arm.at(90, 1.0), arm.at(90, 1.6, 0.08), *hook], (0.04, 0.17, 0.2, 0.14, 0), c.armour, FRONT, c.glow, 0.4, 10)
+    return join(sweep, barbs).on("forearm.L")
 
 
 def build(form, c):
@@ -53,11 +52,11 @@ def build(form, c):
     abdomen = tail([(-0.2, 0.14), (0.3, 0.2), (0.9, 0.38), (1.5, 0.44), (2.1, 0.35), (2.6, 0.18), (3.0, 0)])
     yield body.torso.skin(c.suit, 14), body.neck.skin(c.suit, 8).scaled((0.7, 0.7, 1)), on_head(_head(c, form), size=1.25, offset=(0, -0.05, 0.1))
     yield armour.cuirass(body, point=2.56), core(body, 4, 1.5, 0.115), scutes(body.torso, (2.05, 2.2, 2.35, 2.5), 60, c.accent)
-    yield abdomen.skin(c.glow if form else c.accent, 10), spike(abdomen.centre(2.8), abdomen.centre(3.7), 0.09, c.trim).on(TAIL)
-    yield [plate(abdomen.padded({t: 0, t + 0.5: 0.05}), about(0, (0, t, t + 0.55), (130, t, t + 0.36)), c.armour, rows=2, ridge=0.02) for t in (0.3, 0.85, 1.4, 1.95)]
+    yield abdomen.skin(c.accent if form == 0 else c.glow, 10), spike(abdomen.centre(2.8), abdomen.centre(3.7), 0.09, c.trim).on(TAIL)
+    yield [plate(abdomen.padded({t: 0, t + 0.5: 0.05}), about(0, (0, t, t + 0.55), (130, t, t + 0.36)), c.suit if form == 1 else c.armour, rows=2, ridge=0.02) for t in (0.3, 0.85, 1.4, 1.95)]
     yield pair(body.arm.skin(c.suit, 8), body.leg.skin(c.suit, 10), claw(c.suit, c.trim, 0.7), paw(body, c.suit, c.accent), armour.cuisse(body),
-               _scythe(body, 0.85 + 0.15 * form), armour.pointed_pauldron(body, size=0.75 + 0.15 * form, rise=32, layers=2 if form else 1),
-               plate(body.leg.padded({0.6: 0.16, 1.2: 0.02}), about(0, (0, 0.6, 1.95), (80, 1.1, 1.7)), c.armour, c.accent, ridge=0.04).on("shin.L"),
+               _scythe(body, 0.85 + 0.1 * form), armour.pointed_pauldron(body, size=0.75 + 0.15 * form, rise=32, layers=2 if form else 1),
+               plate(body.leg.padded({0.8: 0.05, 1.2: 0.02}), about(0, (0, 0.8, 1.95), (80, 1.1, 1.7)), c.armour, c.accent, ridge=0.04).on("shin.L"),
                spines(body.leg, 180, (1.25, 1.5, 1.75), (0.28, 0.16), c.accent, (0, 0, 0.7), 0.3))
     membrane = lighter(c.accent, 0.3) if form < 2 else c.armour
     rays = [[(150, 1.5)], [(118, 1.6), (148, 1.7)], [(38, 2.1), (68, 2.3), (102, 1.9), (135, 1.6)]][form]

@@ -32,6 +32,18 @@ def glare(skull, angle, back, front, colour, size=14):
     return inlay(skull, shape(1.5), RECESS, 0.012) + inlay(skull, shape(1), colour, 0.026)
 
 
+def countershaded(back, flank, belly, below=45, above=135):
+    """Colours a loft whose angle 0 is the belly."""
+    return lambda angle, t: belly if angle < below else back if angle > above else flank
+
+
+def markings(loft, ts, colour, start=35, end=150, depth=0.1):
+    """Tapering bars across the left side of a loft."""
+    middle = (start + end) / 2
+    return join(inlay(loft, [(start, t - depth, t - depth), (middle, t - depth * 0.3, t + depth * 0.5), (end, t, t + depth * 1.2)], colour)
+                for t in ts)
+
+
 def spines(loft, angle, ts, heights, colours, rake, width=0.45, edge=None):
     """Fins in a row along a loft, leaning by `rake`."""
     fins = []

@@ -3,19 +3,20 @@
 import numpy as np
 
 from anatomy import Body, core, on_head, on_wrist
+from armour import WING_FACING, aft
 from colours import RECESS, STEEL, light, paint, palette
 from loft import rod
 from mesh import FRONT, X, Z, join, pair
 from monsters.features import scutes, snout
 from plates import about, band, inlay, plate
 from rigging import PAULDRON, joint
-from shapes import blade, gem, horn, spike, turning
+from shapes import blade, flame, gem, horn, spike, turning
 
 AURA = "ffd70f"
 PALETTES = [
     palette("3e4554 76839a f7c61a aab6c8 ff4a2a"),
     palette("383e4e f7bf14 5a667e 4a5468 ff3c28"),
-    palette("2f3444 4c566e ffd21e d8e0ec ffb01e"),
+    palette("2f3444 4c566e ffd21e d8e0ec ff5a14"),
 ]
 _HAZARD_YELLOW, _HAZARD_DARK = paint("ffd21e"), paint("2c2c3a")
 _HULL = [(1.85, 0.02), (1.88, 0.22, 0.2), (2.15, 0.42, 0.3), (2.3, 0.4, 0.28), (2.32, 0.26, 0.22), (2.62, 0.28, 0.24),
@@ -43,17 +44,19 @@ def _barrel(start, direction, length, radius, c):
 def _head(c, form):
     drum = snout([(-0.3, 0), (-0.28, 0.2), (-0.1, 0.31, 0.27), (0.26, 0.31, 0.27), (0.32, 0.26, 0.24), (0.32, 0)], 0.2, squareness=2.6)
     yield drum.skin(lambda angle, t: RECESS if t > 0.3 else c.suit, 12, 40)
-    yield plate(drum, about(0, (0, -0.22, 0.52), (50, -0.2, 0.42), (100, -0.1, 0.24)), c.armour, c.accent, 0.05, ridge=0.02, border=0.05)
+    cowl = snout([(-0.34, 0.2, 0.2), (-0.1, 0.34, 0.32), (0.24, 0.34, 0.3), (0.62, 0.3, 0.16)], 0.2, squareness=2.6, prow=1.8)
+    yield plate(cowl, about(0, (0, -0.3, 0.58), (50, -0.28, 0.44), (105, -0.14, 0.2)), c.armour, c.accent, 0.03, ridge=0.02, border=0.06,
+                lining=c.suit)
     lens = [(0.22, 0), (0.2, 0.05), (0.17, 0.05), (0.12, 0.11), (0.06, 0.135), (0, 0.14)]
     yield turning(np.array((0, -0.32, 0.18)), FRONT, lens, [STEEL, RECESS, c.glow, c.hot, light("fff8e0")], 14)
     yield pair(gem(drum.at(100, 0.02, 0.07), X, 0.07, c.glow, c.trim, 6),
                blade([(0.24, -0.15, 0.02), (0.2, -0.36, -0.08), (0.08, -0.5, -0.1)], (0.09, 0.07, 0), c.trim, X, thickness=0.5))
-    aerial = spike((0.28, 0.1, 0.3), (0.4, 0.3, 0.95), 0.035, c.trim)
+    aerial = blade([(0.33, 0.05, 0.25), (0.44, 0.34, 0.9)], (0.08, 0.06, 0), [c.suit, c.accent], X, steps=2)
     yield pair(aerial) if form else aerial
 
 
 def _pincer(c):
-    talon = blade([(0.12, 0, 0.05), (0.24, 0, 0.28), (0.05, 0, 0.56)], (0.07, 0.1, 0.07, 0), c.trim, FRONT, thickness=0.8)
+    talon = blade([(0.12, 0, 0.05), (0.24, 0, 0.28), (0.05, 0, 0.56)], (0.07, 0.1, 0.07, 0), STEEL, FRONT, thickness=0.8)
     hub = turning(np.zeros(3), Z, [(0.17, -0.05), (0.19, 0.12), (0.09, 0.16), (0, 0.2)], [c.suit, c.suit, c.glow], 8)
     return on_wrist(hub, [talon.turned(Z, angle) for angle in (0, 120, 240)], size=1.15)
 
@@ -63,8 +66,20 @@ def _hinge(bone, radius, c):
     return turning(joint(bone), X, np.multiply(profile, radius), [c.glow, c.trim, c.suit, c.trim, c.glow], 8).on(bone)
 
 
+def _missile_pod(c):
+    pod = _casing((0.62, 0.4, 0), (0.62, -0.5, 0), 0.29, 0.27, front=Z)
+    missiles = [spike((x, -0.48, z), (x, -0.78, z), 0.09, c.glow, 6) for x in (0.5, 0.74) for z in (-0.11, 0.11)]
+    return join(pod.skin(c.armour, 16, 35), _hazard_band(pod, 0.55, 0.8), missiles).turned(X, -52).moved((0, 0.55, 3.85))
+
+
+def _jet_wing(c):
+    wing = rod(aft(0, 0), aft(1.9, 0.75), [(0, 0.1, 0.42), (0.9, 0.06, 0.24, 0.2), (1, 0.04, 0.02, 0.2), (1, 0)], Z, squareness=3)
+    yield wing.skin(c.armour, 8, 35), plate(wing, band(0.68, 0.82), c.accent, lift=0.03)
+    yield _barrel(aft(0.75, 0.6), aft(0.3, -1) - aft(0, 0), 0.95, 0.15, c), flame(aft(1.0, -0.22), aft(1.35, -1.4), 0.2, c, WING_FACING)
+
+
 def build(form, c):
-    body = Body(c, arms=0.72, legs=0.8, shins=1.5, torso=_HULL, squareness=3.2)
+    body = Body(c, arms=0.8, legs=0.9, shins=1.5, torso=_HULL, squareness=3.2)
     hull, bulk = body.torso, 1 + 0.12 * form
     shoulder = _casing((0.62, 0.02, 3.3), (0.62 + 0.62 * bulk, 0.02, 3.36), 0.36 * bulk, 0.27 * bulk, 0.85, front=Z)
     forearm = _casing(body.arm.centre(1.18), body.arm.centre(2.02), 0.21 * bulk, 0.23 * bulk, 1.15)
@@ -82,14 +97,11 @@ def build(form, c):
         join(shin.skin(c.armour, 16, 35), _hazard_band(shin, 0.6, 0.82),
              plate(shin, about(0, (0, -0.28, 0.42), (42, -0.05, 0.28)), c.accent, lift=0.06, ridge=0.05)).on("shin.L"),
         plate(body.leg, about(40, (0, 0.12, 0.78), (75, 0.2, 0.66)), c.armour, c.trim, 0.07).on("thigh.L"),
-        horn([(0.2, 0.3, 2.7), (0.42, 0.42, 2.45), (0.28, 0.26, 2.2)], (0.05, 0.05), c.accent).on(hull.rig))
-    if form < 2:
+        horn([(0.2, 0.3, 2.7), (0.42, 0.42, 2.45), (0.28, 0.26, 2.2)], (0.05, 0.05), c.accent, 5, 4).on(hull.rig))
+    if form == 0:
         yield pair(_barrel((0.3, 0.52, 2.9), (0.1, 0.3, 1), 1.15, 0.1, c))
-    if form:
-        pod = _casing((0.98, 0.4, 3.86), (0.98, -0.36, 3.98), 0.27, 0.2, front=Z)
-        missiles = [spike((x, -0.34, z), (x, -0.58, z + 0.04), 0.075, c.glow, 6) for x in (0.87, 1.09) for z in (3.9, 4.06)]
-        rack = join(pod.skin(c.accent, 8, 35), missiles) if form == 1 else _barrel((0.9, 0.75, 3.62), (0.05, -1, 0.42), 1.9, 0.16, c)
-        yield pair(rack.on("shoulder.L"), _barrel(forearm.at(90, 0.1, 0.06), body.arm.centre(2) - body.arm.centre(1), 0.8, 0.07, c).on("forearm.L"))
+    else:
+        rack = _missile_pod(c) if form == 1 else _barrel((0.6, 0.75, 3.3), (0.1, -0.62, 1), 2.0, 0.15, c)
+        yield pair(rack, _barrel(forearm.at(90, 0.1, 0.06), body.arm.centre(2) - body.arm.centre(1), 0.8, 0.07, c).on("forearm.L"))
     if form == 2:
-        yield pair(blade([(0.3, 0.55, 3.1), point], (0.14, 0.26, 0.24, 0), c.armour, (0.5, -0.8, 0), c.glow, 0.2, 3).on("wing.L")
-                   for point in ((1.2, 1.2, 4.9), (2.1, 1.5, 3.9), (1.9, 1.4, 2.5)))
+        yield pair(join(_jet_wing(c)).on("wing.L"))
