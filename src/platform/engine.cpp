@@ -59,9 +59,7 @@ DrawStats Engine::Draw() {
   return stats;
 }
 
-void Engine::Silence() {
-  if (mixer_) mixer_->Pause();
-}
+void Engine::ForgetGraphics() { graphics_.reset(); }
 
 void Engine::DeliverAnswers() {
   for (const auto& answer : std::exchange(answers_, {})) answer();

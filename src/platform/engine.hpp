@@ -34,8 +34,8 @@ class Engine {
   void Frame(float realSeconds);
   // Draws the scene as it stands, without presenting it.
   DrawStats Draw();
-  // Until the next frame: a host runs none while the game is in the background.
-  void Silence();
+  // For a host that has lost its OpenGL context: the next drawing makes everything anew.
+  void ForgetGraphics();
 
   bool HasQuit() const { return quit_; }
   int TargetFrameRate() const { return targetFrameRate_; }

@@ -47,8 +47,6 @@ class Mixer::Voice {
     }
   }
 
-  void Pause() { alSourcePause(source_); }
-
  private:
   int Query(ALenum property) const {
     ALint value = 0;
@@ -112,10 +110,6 @@ void Mixer::Update() {
   for (auto voice = voices_.begin(); voice != voices_.end();) {
     voice = std::exchange(voice->second->wanted, false) ? std::next(voice) : voices_.erase(voice);
   }
-}
-
-void Mixer::Pause() {
-  for (auto& voice : voices_) voice.second->Pause();
 }
 
 }  // namespace pellumar

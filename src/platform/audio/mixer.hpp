@@ -17,8 +17,6 @@ class Mixer {
 
   // Starts, feeds and ends a voice for each source that is playing.
   void Update();
-  // Until the next `Update`.
-  void Pause();
 
  private:
   class Voice;

@@ -1,0 +1,204 @@
+// The page around the game: it downloads it, runs its frames, and passes on touches and the back gesture.
+'use strict';
+
+// As `InputEvent::Kind`.
+const Input = {touchDown: 0, touchUp: 1, touchCancel: 2, backKey: 3};
+const DATA_FOLDER = '/data';
+// Weak phones keep their frame rate by not drawing every pixel of a dense screen.
+const MOST_PIXELS = 1920 * 900;
+
+const element = (id) => document.getElementById(id);
+const canvas = element('screen');
+const upright = matchMedia('(orientation: portrait)');
+
+let game = null;
+let running = false;
+let contextLost = false;
+
+// Ends the game with a message, so that the screen is never just black.
+function stop(message) {
+  running = false;
+  followVisibility();
+  element('message').textContent = message;
+  element('progress').hidden = true;
+  element('again').hidden = element('cover').hidden = false;
+}
+
+// Downloading
+
+async function download(names) {
+  const responses = await Promise.all(names.map((name) => fetch(name)));
+  if (!responses.every((response) => response.ok)) throw new Error('a file is missing');
+  const progress = element('progress');
+  progress.max = responses.reduce((sum, response) => sum + Number(response.headers.get('content-length')), 1);
+
+  const read = async (response) => {
+    const chunks = [];
+    for (const reader = response.body.getReader(); ; ) {
+      const {done, value} = await reader.read();
+      if (done) return new Blob(chunks).arrayBuffer();
+      chunks.push(value);
+      progress.value += value.length;
+    }
+  };
+  return Promise.all(responses.map(read));
+}
+
+function loadScript(name) {
+  return new Promise((onload, onerror) => {
+    document.body.append(Object.assign(document.createElement('script'), {src: name, onload, onerror}));
+  });
+}
+
+// Storage
+
+let stored = Promise.resolve();
+let storeIsQueued = false;
+let storageWorks = true;
+
+function reportBlockedStorage() {
+  const notice = Object.assign(element('notice'), {textContent: words.noStorage, hidden: false});
+  setTimeout(() => (notice.hidden = true), 10000);
+}
+
+// What could not be read must not be overwritten, so without a load nothing is stored either.
+async function loadStorage() {
+  try {
+    game.mountStorage(DATA_FOLDER);
+    await game.syncStorage(true);
+  } catch {
+    storageWorks = false;
+    reportBlockedStorage();
+  }
+}
+
+// One transaction at a time, and one for all the writes of a frame.
+function queueStore() {
+  if (!storageWorks || storeIsQueued) return;
+  storeIsQueued = true;
+  const store = () => {
+    storeIsQueued = false;
+    return game.syncStorage(false);
+  };
+  stored = stored.then(store).catch(reportBlockedStorage);
+}
+
+// Input
+
+const inForeground = () => running && !document.hidden && !upright.matches && !contextLost;
+
+function passOn(type, kind) {
+  canvas.addEventListener(type, (event) => {
+    event.preventDefault();
+    if (!running || event.button > 0) return;
+    if (kind === Input.touchDown) canvas.setPointerCapture(event.pointerId);
+    const scale = canvas.width / canvas.clientWidth;
+    game._SendInput(kind, event.pointerId, event.clientX * scale, event.clientY * scale);
+  });
+}
+
+// The back gesture pops this entry in place of leaving the page.
+function catchBackGesture() {
+  if (running && history.state !== 'playing') history.pushState('playing', '');
+}
+
+function listenForInput() {
+  passOn('pointerdown', Input.touchDown);
+  passOn('pointerup', Input.touchUp);
+  passOn('pointercancel', Input.touchCancel);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  canvas.addEventListener('touchstart', (event) => event.preventDefault(), {passive: false});
+
+  // Browsers allow sound, history entries and the full screen only once a touch has ended.
+  canvas.addEventListener('pointerup', () => {
+    followVisibility();
+    catchBackGesture();
+  });
+  const enterFullScreen = () => document.documentElement.requestFullscreen?.().catch(() => {});
+  canvas.addEventListener('touchend', enterFullScreen, {once: true});
+
+  const pressBack = () => running && game._SendInput(Input.backKey, 0, 0, 0);
+  addEventListener('popstate', () => {
+    pressBack();
+    catchBackGesture();
+  });
+  addEventListener('keyup', (event) => event.key === 'Escape' && pressBack());
+}
+
+// Frames
+
+function fitCanvas() {
+  // While the phone is upright, the game is laid out for how it will be held.
+  const long = Math.max(canvas.clientWidth, canvas.clientHeight, 1);
+  const short = Math.max(Math.min(canvas.clientWidth, canvas.clientHeight), 1);
+  const density = Math.min(devicePixelRatio, Math.sqrt(MOST_PIXELS / (long * short)));
+  const [width, height] = [Math.round(long * density), Math.round(short * density)];
+  if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
+}
+
+function followVisibility() {
+  const audio = game?.audioContext();
+  if (inForeground()) audio?.resume();
+  else audio?.suspend();
+}
+
+function runFrames() {
+  const SLACK_MS = 2;
+  let last = performance.now();
+  let due = last;
+  const frame = (now) => {
+    if (!running) return;
+    requestAnimationFrame(frame);
+    // A screen may refresh faster than the game wants to run.
+    if (!inForeground() || now < due - SLACK_MS) return;
+    due = Math.max(due + 1000 / game._FrameRate(), now);
+    fitCanvas();
+    const goesOn = game._RunFrame(Math.max(now - last, 0) / 1000);
+    last = now;
+    element('cover').hidden = true;
+    if (goesOn) return;
+    running = false;
+    stored.then(() => stop(words.goodbye));
+  };
+  requestAnimationFrame(frame);
+}
+
+function watchForInterruptions() {
+  document.addEventListener('visibilitychange', followVisibility);
+  upright.addEventListener('change', followVisibility);
+  // A phone may take the graphics away from a page in the background.
+  canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault();
+    contextLost = true;
+    game._ForgetGraphics();
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    contextLost = false;
+    followVisibility();
+  });
+}
+
+async function start() {
+  if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl);
+  try {
+    const [[wasmBinary, assets]] = await Promise.all([
+      download(['pellumar.wasm', 'pellumar.data']),
+      loadScript('pellumar.js'),
+    ]);
+    game = await loadPellumar({wasmBinary, getPreloadedPackage: () => assets, onDataWritten: queueStore});
+  } catch {
+    return stop(words.noDownload);
+  }
+  await loadStorage();
+  fitCanvas();
+  game._StartGame();
+  running = true;
+  listenForInput();
+  watchForInterruptions();
+  runFrames();
+}
+
+element('turn').textContent = words.turn;
+Object.assign(element('again'), {textContent: words.again, onclick: () => location.reload()});
+addEventListener('error', () => stop(words.crashed));
+start().catch(() => stop(words.crashed));
