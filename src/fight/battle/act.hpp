@@ -45,7 +45,7 @@ class ACTVersusScript : public Component {
 
   Sequence StartActWithEnemyIntro();
   Sequence GetAndInsertThePlayerStatistic();
-  Sequence InsertStats();
+  void InsertStats();
   void AdditionalData();
   Sequence WaitForEnemyintro();
   void PlayerIntro();

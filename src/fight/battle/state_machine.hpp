@@ -136,6 +136,7 @@ class GAMECORESCRIPT : public ShardWallet {
   Sequence DisableAllActCouroutines();
   void BeginBeatEm();
   void BackToFightingIdle();
+  Sequence OpenBeatEm();
   Sequence StartFirstBeatEmMechanicCoroutines(float TimeDelay);
   Sequence PlayReward_Inter_Coroutines();
   Sequence StartBeatEmMechanicCoroutines(float TimeDelay);
@@ -157,7 +158,6 @@ class GAMECORESCRIPT : public ShardWallet {
   Sequence SaveTimer();
 
   std::vector<SequenceId> battleSteps_;
-  SequenceId saveTimer_ = SequenceId::None;
   bool leaving_ = false;
 };
 

@@ -65,7 +65,6 @@ class CameraManagersScript : public Component, public StageCameraRig {
   void ShowInRotation(const Object* view);
   void ShowActionCam(const Object* camera);
   Sequence ReleaseActionCam();
-  Sequence AllowActionCamAgain();
 
   int _cameraToggle = 0;
   bool _delayCameraMove = false;  // the rotation holds while action cameras are in use

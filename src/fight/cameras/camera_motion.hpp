@@ -1,30 +1,22 @@
 // Small components that move a camera, or hold it still.
 #pragma once
 
+#include "localisation/ui_utils/shake.hpp"
 #include "platform/scene/object.hpp"
 
 namespace pellumar {
 
 // Shakes a camera or a stage once each time that it is enabled. Hiding its object disables it.
-class CamShakeScript : public Component {
+class CamShakeScript : public Shake {
  public:
-  float powerShake = 0.2f;
-  float slowDownAmount = 3;
-  float initialDuration = 0.6f;
+  CamShakeScript() : Shake(0.2f, 0.6f) {}
 
   void Restart();
 
  private:
-  void OnEnable() override;
+  void OnEnable() override { Run(AcquirePosition()); }
   void OnDisable() override;
-  void Update() override;
   Sequence AcquirePosition();
-  void ComeToRest();
-
-  float duration = 0;
-  Vec3 startPos{0};
-  bool boomShakeOn = false;
-  bool posAcquired = false;
 };
 
 class CamTracking : public Component {

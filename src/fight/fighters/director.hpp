@@ -32,9 +32,10 @@ class ActionAnimationManager : public Component {
   CameraManagersScript* camManager = nullptr;
   HealthBarManager* _healthbarmanager = nullptr;
 
+  // The sparks and the explosion are mirrored to the side of whoever is hit.
   std::array<Object*, 2> _midHitFX{};
-  PerSide<Object*> _crashFX;
   Object* _bigExplosion = nullptr;
+  PerSide<Object*> _crashFX;
   Object* _electric_A = nullptr;
   Object* _electric_B = nullptr;
   Object* _success_particles = nullptr;
@@ -90,7 +91,7 @@ class ActionAnimationManager : public Component {
   void TurnOnCam(Side side, BodyCam camera) { Fighter(side).CamOn(camera); }
   void TurnOffCam(Side side) { Fighter(side).KillAllCam(); }
   void TurnOffAllBodyCam();
-  void PlayBigExplosion() { _bigExplosion->Show(); }
+  void PlayBigExplosion(Side side);
   void CrashFX_On(Side side) { _crashFX[side]->Show(); }
   void DisableCrashFX();
 

@@ -8,7 +8,6 @@
 
 namespace pellumar {
 
-class Material;
 class MeshRenderer;
 
 class CharViewMesh : public Component {

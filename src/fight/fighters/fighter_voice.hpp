@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "platform/audio/sound.hpp"
 #include "platform/scene/object.hpp"

@@ -7,6 +7,8 @@
 
 namespace pellumar {
 
+inline constexpr std::string_view kEffectsPreferenceKey = "VFX";
+
 class VFXManagerScript : public Component {
  public:
   Object* effectsObject = nullptr;

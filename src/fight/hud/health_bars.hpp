@@ -8,6 +8,9 @@ namespace pellumar {
 
 class CharViewMesh;
 
+// As in "1,250 Tons".
+std::string FormatTons(double damage);
+
 // One fighter's half of the HUD.
 struct FighterBars {
   Image* Fill = nullptr;     // health, which drops at once
@@ -56,7 +59,7 @@ class HealthBarManager : public Component {
   Sequence HitPlayer();
   Sequence ShowHit(Side victim);
   Sequence LandSpecial(Side defender);
-  void ShowDamage(int damage);
+  void SetDamageText(int damage);
   void ShowHealth(Side side);
   void ShowManaTarget(Side side);
   void CalculateLight(Side side);

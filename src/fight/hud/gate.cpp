@@ -1,0 +1,67 @@
+#include "fight/hud/gate.hpp"
+
+#include "localisation/ui_utils/screen_size.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/sound.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace pellumar {
+
+// The first steps count frames, so that they pass while time stands still.
+Sequence GateControllerScript::ClosingGateCoroutines() {
+  co_await EndOfFrame{};
+  co_await EndOfFrame{};
+  Time().timeScale = 1;
+  co_await EndOfFrame{};
+  BlockTouches(true);
+  DrawDoors();
+  PlayDoors("closeGate");
+  co_await Seconds{0.5f};
+  GateSound->Play();
+  co_await Seconds{0.5f};
+  if (_selectionPageShake) _selectionPageShake->Enable();
+}
+
+Sequence GateControllerScript::OpenGateCoroutines() {
+  DrawDoors();
+  BlockTouches(true);
+  co_await EndOfFrame{};
+  PlayDoors("openGate");
+  GateSound_open->Play();
+  co_await Seconds{1.5f};
+  HidingGate();
+}
+
+Sequence GateControllerScript::DeactivateRaycast() {
+  DrawDoors();
+  co_await Seconds{0.2f};
+  GateSound_open->Play();
+  co_await Seconds{1.1f};
+  BlockTouches(false);
+}
+
+void GateControllerScript::HidingGate() {
+  for (Image* door : _gateImage) door->Disable();
+  BlockTouches(false);
+}
+
+void GateControllerScript::DrawDoors() {
+  for (Animator* door : _gateAnimation) door->Enable();
+  for (Image* door : _gateImage) door->Enable();
+}
+
+void GateControllerScript::BlockTouches(bool blocking) {
+  for (Image* door : _gateImage) door->catchesTouches = blocking;
+}
+
+void GateControllerScript::PlayDoors(std::string_view state) {
+  for (Animator* door : _gateAnimation) door->Play(state);
+}
+
+void GateImageScaler::Update() {
+  if (!ScreenSizeManagers::GateSizeAcquired) return;
+  Owner().Get<UiRect>().size = {ScreenSizeManagers::XX, ScreenSizeManagers::YY};
+  Remove();
+}
+
+}  // namespace pellumar
