@@ -2,19 +2,19 @@
 
 from layers import LEVEL, UP, arcs, bolts, flash, glints, puffs, rocks, shockwave, sparks, star, swelling
 
-HOT = {"colour": "ff9a1c", "core": "fffbe0"}
-DUST = {"colour": "8c7c80", "core": "b0a49c"}
-FIRE = {"colour": "ffb020 ff6a14 d83418 5c2830 382c3c", "core": "ffffff fff080 ffb028 f06420 644c58"}
+HOT = {"colour": "ff8414", "core": "fffbd0"}
+DUST = {"colour": "887878", "core": "b4a498"}
+FIRE = {"colour": "ff8c18 f04c14 b02418 4c2430 382c3c", "core": "fff8b0 ffd040 ff9420 d84c1c 644c58"}
 SMOKE = {"colour": "a03018 40283c 302838", "core": "ff8828 6c4c54 5c5060"}
 
 
 def hit_spark():
     return [
         flash(life=0.16, size=2.4, advance=1, **HOT),
-        shockwave(life=0.26, size=swelling(2.3), stretch=0.14, advance=1, colour="ffe9a8"),
-        sparks(count=14, life=(0.18, 0.36), size=0.13, scale=(0.6, 1.2), distance=0.3, speed=(6, 13), drag=7, advance=1,
+        shockwave(life=0.26, size=swelling(2.7), stretch=0.14, advance=1, colour="ffe9a8"),
+        sparks(count=14, life=(0.18, 0.36), size=0.17, scale=(0.6, 1.2), distance=0.3, speed=(8, 16), drag=7, advance=1,
                **HOT),
-        star(life=0.2, size=swelling(2.2, 0.6), advance=1.1, **HOT),
+        star(life=0.2, size=swelling(2.5, 0.65), advance=1.1, **HOT),
     ]
 
 
@@ -26,16 +26,16 @@ def _dust_cloud(count, size, speed, life):
 def crash():
     return [
         shockwave(life=0.5, size=swelling(7), axis=UP, position=(0, 0.08, 0), colour="ffe9c0"),
-        _dust_cloud(16, 1.6, 9, 1.3),
+        _dust_cloud(16, 2.1, 11, 1.3),
         rocks(count=16, life=(0.7, 1.1), size=0.36, aim=(0, 1.3, 0), speed=(4, 8), box=(0.6, 0, 0.6)),
         sparks(count=12, life=(0.25, 0.45), size=0.16, aim=(0, 0.9, 0), speed=(9, 16), drag=5, **HOT),
-        star(life=0.2, size=swelling(3.6, 0.5), position=(0, 0.6, 0), advance=1.5, **HOT),
+        star(life=0.2, size=swelling(4.4, 0.6), position=(0, 0.6, 0), advance=1.5, **HOT),
     ]
 
 
 def rubble():
     return [
-        _dust_cloud(14, 1.1, 8, 1.7),
+        _dust_cloud(14, 1.3, 9, 1.7),
         rocks(count=22, life=(0.6, 1), delay=(0, 0.25), size=0.24, aim=(0, 1.5, 0), speed=(3, 6.5), box=(1.2, 0, 1.2)),
     ]
 
@@ -51,7 +51,7 @@ def _explosion(width, lobes, life):
         puffs(count=lobes, delay=(0, 0.12), life=(life * 0.55, life * 0.8), size=swelling(sized(0.44)),
               speed=(sized(0.9), sized(1.9)), drag=5.5, acceleration=(0, 1, 0), advance=1.2, **FIRE),
         puffs(count=3, delay=(0, 0.15), life=life * 0.45, size=swelling(sized(0.5)), speed=sized(0.5), drag=5, advance=3,
-              colour="ffd040 ff9020 f05018", core="ffffff fffbd0 ffd040"),
+              colour="ffc030 ff9020 f05018", core="ffffff fff4a0 ffc030"),
         rocks(count=lobes, life=(life * 0.5, life * 0.7), size=sized(0.05), aim=(0, 0.7, 0), speed=(sized(1), sized(1.8)),
               advance=1),
         sparks(count=lobes * 2, delay=(0, 0.15), life=(life * 0.25, life * 0.55), size=sized(0.028), stretch=9,
@@ -70,12 +70,12 @@ def blast():
 
 
 def _electric(life, **colours):
-    crackle = {"delay": (0, life), "life": (0.08, 0.16), "scale": (0.6, 1.1), "box": (0.7, 1.3, 0.7), "advance": 0.5}
+    crackle = {"delay": (0, life), "life": (0.1, 0.18), "scale": (0.6, 1.1), "box": (0.8, 1.3, 0.8), "advance": 1.2}
     return [
         flash(life=0.3, size=4, advance=1, **colours),
-        bolts(count=20, size=2.4, **crackle, **colours),
-        arcs(count=18, size=2, **crackle, **colours),
-        sparks(count=26, delay=(0, life), life=(0.2, 0.35), size=0.08, box=(0.5, 1, 0.5), speed=(4, 9), drag=4, **colours),
+        bolts(count=28, size=2.6, **crackle, **colours),
+        arcs(count=22, size=2.2, **crackle, **colours),
+        sparks(count=26, delay=(0, life), life=(0.2, 0.35), size=0.11, box=(0.5, 1, 0.5), speed=(4, 9), drag=4, **colours),
     ]
 
 

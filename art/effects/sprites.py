@@ -58,8 +58,8 @@ def orb():
 
 def star():
     tips = (0.96, 0.55, 0.8, 0.5, 0.94, 0.62, 0.5, 0.9, 0.56, 0.84, 0.6)
-    corners = _around([radius for tip in tips for radius in (tip, 0.2 + tip * 0.14)])
-    return _crisp(_depth_in(corners), 0.3, _depth_in(corners * 0.72))
+    corners = _around([radius for tip in tips for radius in (tip, 0.24 + tip * 0.16)])
+    return _crisp(_depth_in(corners), 0.36, _depth_in(corners * 0.7))
 
 
 def glint():
@@ -79,8 +79,7 @@ def puff():
     depth, lit = np.full(X.shape, -1.0), np.full(X.shape, -1.0)
     for x, y, radius in lobes:
         lobe = radius - np.hypot(X - x, Y - y)
-        cap = radius * 0.84 - np.hypot(X - x - radius * 0.1, Y - y - radius * 0.22)
-        lit = np.maximum(np.minimum(lit, -lobe), cap) if y < 0.1 else np.maximum(lit, cap)
+        lit = np.maximum(lit, radius * 0.82 - np.hypot(X - x * 0.9 - 0.04, Y - y * 0.72 - 0.2))
         depth = np.maximum(depth, lobe)
     bite = np.minimum(np.hypot(X + 0.15, Y + 0.3), np.hypot(X - 0.4, Y - 0.1) + 0.15) * 0.55 + 0.1
     return _crisp(np.minimum(depth, bite), 0.42, lit)
@@ -98,10 +97,19 @@ def flame():
     return _crisp(_depth_in(outline), 0.62, _depth_in(outline * (0.5, 0.62) - (0, 0.26)))
 
 
+def blaze():
+    """The spiky outline of an aura. It is a soft sprite: brightest at its edge, and thin within."""
+    side = ((0.13, 0.56), (0.36, 0.78), (0.38, 0.32), (0.66, 0.52), (0.58, 0.02), (0.9, 0.18), (0.72, -0.3), (0.95, -0.22),
+            (0.72, -0.66), (0.42, -0.95))
+    depth = _depth_in([(0, 0.97), *side, *((-x, y - 0.07 * (y > -0.5)) for x, y in reversed(side))])
+    inside = np.clip(depth / 0.02, 0, 1) * np.clip((Y + 0.95) / 0.3, 0, 1)
+    return inside * (0.3 + 0.7 * np.clip(1.25 - depth / 0.2, 0, 1)), np.clip(1.3 - depth / 0.05, 0, 0.6)
+
+
 def _bolt(trunk, branch):
-    taper = 0.012 + 0.05 * np.sin(np.linspace(0, np.pi, len(trunk)))
-    depth = -np.minimum(_distance_to_path(trunk, taper), _distance_to_path(branch, np.linspace(0.04, 0.008, len(branch))))
-    return _crisp(depth, 0.09, depth - 0.024)
+    taper = 0.014 + 0.066 * np.sin(np.linspace(0, np.pi, len(trunk)))
+    depth = -np.minimum(_distance_to_path(trunk, taper), _distance_to_path(branch, np.linspace(0.05, 0.012, len(branch))))
+    return _crisp(depth, 0.12, depth - 0.036)
 
 
 def bolt():
@@ -144,7 +152,7 @@ def honeycomb():
     return 0.26 + 0.4 * RADIUS ** 3 + 0.65 * lines, lines * 0.75
 
 
-SPRITES = (glow, orb, star, glint, spark, puff, rock, flame, bolt, arc, band, haze, swoosh, honeycomb)
+SPRITES = (glow, orb, star, glint, spark, puff, rock, flame, blaze, bolt, arc, band, haze, swoosh, honeycomb)
 
 
 def save_sheet(path):

@@ -10,7 +10,7 @@ def _summons(width, colour, second_colour):
     """A column of light that builds up, and bursts as the fighter appears in it."""
     main, second = {"colour": colour}, {"colour": second_colour}
     meanwhile, rise = (0, ARRIVAL - 0.5), {"aim": UP, "scatter": NONE}
-    column = {"life": ARRIVAL + 0.25, "axis": (0, 14, 0), "position": (0, -0.1, 0), "advance": 1.2, **main}
+    column = {"life": ARRIVAL + 0.3, "axis": (0, 14, 0), "position": (0, -0.1, 0), "advance": 1.2, **main}
     widening = [round(width * share, 2) for share in (0, 0.05, 0.08, 0.1, 0.13, 0.16, 0.2, 0.24, 0.3, 0.36, 0.44, 0.55, 0.8,
                                                       1.3, 1.7, 0)]
     chest = {"position": (0, 2.2, 0)}
@@ -18,9 +18,9 @@ def _summons(width, colour, second_colour):
         halo(life=ARRIVAL, size=width * 1.2, axis=UP, position=(0, 0.05, 0), stretch=0.1, growth=0.4, **main),
         shaft_glow(size=[size * 1.7 for size in widening], **column),
         shaft(size=widening, spin=900, **column),
-        whirl(count=16, delay=meanwhile, life=0.9, size=(width * 1.2, width, width * 0.5), axis=UP, speed=5, spin=600, **rise,
+        whirl(count=24, delay=meanwhile, life=0.9, size=(width * 1.2, width, width * 0.5), stretch=0.25, axis=UP, speed=5, spin=600, **rise,
               **second),
-        sparks(count=70, delay=meanwhile, life=0.6, size=0.07, stretch=12, box=(width / 2, 0.2, width / 2), speed=(5, 10),
+        sparks(count=70, delay=meanwhile, life=0.6, size=0.11, stretch=12, box=(width / 2, 0.2, width / 2), speed=(5, 10),
                **rise, **main),
         bolts(count=16, delay=(ARRIVAL - 1.6, ARRIVAL), life=0.12, size=2.4, box=(0.8, 1.6, 0.8), **chest, **second),
         *later(ARRIVAL - 0.1, [

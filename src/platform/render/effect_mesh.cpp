@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/effect.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/particles.hpp"
 
 namespace pellumar {
@@ -75,25 +76,15 @@ class ParticleBuilder {
     Vec2 uv;
   };
 
-  // A sheet of quads. `pointAt` takes a place on it, from (0, 0) to (1, 1).
   template <class PointAt>
   void AddGrid(IVec2 cells, PointAt pointAt) {
     if (mesh_.vertices.size() + (cells.x + 1) * (cells.y + 1) > kMostVertices) return;
-    for (int y = 0; y <= cells.y; ++y) {
-      for (int x = 0; x <= cells.x; ++x) {
-        const std::size_t corner = mesh_.vertices.size();
-        const Point point = pointAt(Vec2(x, y) / Vec2(cells));
-        const Vec2 uv = Vec2(layer_.sprite) + point.uv * Vec2(layer_.sprite.z, layer_.sprite.w);
-        mesh_.vertices.push_back({glm::mix(eye_, centre_ + point.offset, nearness_),
-                                  {uv, erosion_, layer_.softness},
-                                  colour_,
-                                  core_});
-        if (x == cells.x || y == cells.y) continue;
-        for (const int step : {0, 1, cells.x + 2, 0, cells.x + 2, cells.x + 1}) {
-          mesh_.indices.push_back(static_cast<std::uint16_t>(corner + step));
-        }
-      }
-    }
+    AppendGrid(mesh_, cells, [&](Vec2 at) {
+      const Point point = pointAt(at);
+      const Vec2 uv = Vec2(layer_.sprite) + point.uv * Vec2(layer_.sprite.z, layer_.sprite.w);
+      const Vec3 position = glm::mix(eye_, centre_ + point.offset, nearness_);
+      return EffectVertex{position, {uv, erosion_, layer_.softness}, colour_, core_};
+    });
   }
 
   void AddQuad(Vec3 right, Vec3 up) {

@@ -70,7 +70,7 @@ void EffectPainter::Draw(const Shot& shot, DrawStats& stats) {
 
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &shot.viewProjection[0].x);
-  textures_.Bind(*effects.front()->Design().sheet, Sampling::Sheet);
+  textures_.Bind(*effects.front()->Design().sheet, Sampling::Flat);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);

@@ -54,17 +54,19 @@ uniform sampler2D glow;
 float Luma(vec2 strides) { return dot(Tap(strides).rgb, vec3(0.3, 0.55, 0.15)); }
 
 // Blurs along the edge that runs through this pixel, if there is one.
-vec3 Smoothed() {
+vec4 Smoothed() {
   float rising = Luma(vec2(0.5, 0.5)) - Luma(vec2(-0.5, -0.5));
   float falling = Luma(vec2(0.5, -0.5)) - Luma(vec2(-0.5, 0.5));
   vec2 along = vec2(falling - rising, falling + rising);
-  along *= 0.6 / (length(along) + 0.04);
-  return (Tap(along).rgb + Tap(-along).rgb) * 0.5;
+  along *= 0.75 / (length(along) + 0.04);
+  return (Tap(along) + Tap(-along)) * 0.5;
 }
 
 void main() {
-  vec3 tone = MULTISAMPLED ? Tap(vec2(0)).rgb : Smoothed();
-  if (BLOOM) tone += min(texture(glow, texel).rgb * 1.5, 1.0) * (1.0 - tone * 0.85);
+  vec4 pixel = MULTISAMPLED ? Tap(vec2(0)) : Smoothed();
+  vec3 tone = pixel.rgb;
+  // What glows takes little of the bloom itself, or its colours would wash out.
+  if (BLOOM) tone += min(texture(glow, texel).rgb * 1.6, 1.0) * (1.0 - tone * 0.85) * (1.0 - pixel.a * 0.8);
   result = vec4(tone, 1.0);
 }
 )";
@@ -112,54 +114,59 @@ void Film::Filter::Apply(const Target& source, Vec2 step, DrawStats& stats) cons
   stats.Count(1);
 }
 
-Film::Film(IVec2 size)
-    : multisampled_(!IsSoftwareRenderer()),
-      picture_(size),
-      glow_{Target(size / kGlowShrink), Target(size / kGlowShrink)},
-      gather_(kGatherSource),
-      blur_(kBlurSource),
-      plainFinish_(FinishSource(multisampled_, false)),
-      bloomingFinish_(FinishSource(multisampled_, true)) {
-  glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? samples_ : picture_.framebuffer);
-  if (multisampled_) Attach(sampleColours_, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, Size());
-  Attach(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, multisampled_ ? kSamples : 0, Size());
+Film::Buffers::Buffers(IVec2 size, bool multisampled)
+    : picture(size), glow{Target(size / kGlowShrink), Target(size / kGlowShrink)} {
+  if (multisampled) samples.emplace();
+  glBindFramebuffer(GL_FRAMEBUFFER, Canvas());
+  if (multisampled) Attach(sampleColours, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
+  Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, multisampled ? kSamples : 0, size);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Fatal("the graphics driver cannot draw a picture of {} by {}", size.x, size.y);
   }
 }
 
-void Film::Begin(Vec3 background) {
-  BindForDrawing(multisampled_ ? samples_ : picture_.framebuffer, Size());
+Film::Film()
+    : multisampled_(!IsSoftwareRenderer()),
+      gather_(kGatherSource),
+      blur_(kBlurSource),
+      plainFinish_(FinishSource(multisampled_, false)),
+      bloomingFinish_(FinishSource(multisampled_, true)) {}
+
+void Film::Begin(IVec2 size, Vec3 background) {
+  if (!buffers_ || buffers_->picture.size != size) buffers_.emplace(size, multisampled_);
+  BindForDrawing(buffers_->Canvas(), size);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Film::Develop(bool bloom, DrawStats& stats) {
+  const Target& picture = buffers_->picture;
+  const IVec2 size = picture.size;
   if (multisampled_) {
-    const IVec2 size = Size();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindVertexArray(noVertices_);
   if (bloom) SpreadGlow(stats);
 
-  BindForDrawing(0, Size());
+  BindForDrawing(0, size);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, glow_[0].texture);
+  glBindTexture(GL_TEXTURE_2D, buffers_->glow[0].texture);
   glActiveTexture(GL_TEXTURE0);
-  (bloom ? bloomingFinish_ : plainFinish_).Apply(picture_, Vec2(1), stats);
+  (bloom ? bloomingFinish_ : plainFinish_).Apply(picture, Vec2(1), stats);
 }
 
 void Film::SpreadGlow(DrawStats& stats) {
+  const auto& [glow, spare] = buffers_->glow;
   // The glow reaches equally far over a screen of any size.
-  const float reach = static_cast<float>(Size().y) / 720;
-  BindForDrawing(glow_[0].framebuffer, glow_[0].size);
-  gather_.Apply(picture_, Vec2(1), stats);
-  BindForDrawing(glow_[1].framebuffer, glow_[1].size);
-  blur_.Apply(glow_[0], {reach, 0}, stats);
-  BindForDrawing(glow_[0].framebuffer, glow_[0].size);
-  blur_.Apply(glow_[1], {0, reach}, stats);
+  const float reach = static_cast<float>(buffers_->picture.size.y) / 720;
+  BindForDrawing(glow.framebuffer, glow.size);
+  gather_.Apply(buffers_->picture, Vec2(1), stats);
+  BindForDrawing(spare.framebuffer, spare.size);
+  blur_.Apply(glow, {reach, 0}, stats);
+  BindForDrawing(glow.framebuffer, glow.size);
+  blur_.Apply(spare, {0, reach}, stats);
 }
 
 }  // namespace pellumar

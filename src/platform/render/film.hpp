@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/render/gl.hpp"
 
@@ -10,12 +11,10 @@ namespace pellumar {
 
 class Film {
  public:
-  explicit Film(IVec2 size);
-
-  IVec2 Size() const { return picture_.size; }
+  Film();
 
   // Binds and clears it.
-  void Begin(Vec3 background);
+  void Begin(IVec2 size, Vec3 background);
   // Paints all of framebuffer 0.
   void Develop(bool bloom, DrawStats& stats);
 
@@ -26,6 +25,17 @@ class Film {
     IVec2 size;
     GlTexture texture;
     GlFramebuffer framebuffer;
+  };
+
+  struct Buffers {
+    Buffers(IVec2 size, bool multisampled);
+    GLuint Canvas() const { return samples ? *samples : picture.framebuffer; }
+
+    Target picture;
+    std::array<Target, 2> glow;
+    std::optional<GlFramebuffer> samples;
+    GlRenderbuffer sampleColours;
+    GlRenderbuffer depth;
   };
 
   // Paints the bound framebuffer from a texture.
@@ -39,12 +49,10 @@ class Film {
 
   void SpreadGlow(DrawStats& stats);
 
+  // Multisampling is nearly free on a graphics card, but doubles the work of a processor, where a filter
+  // smooths the edges instead.
   const bool multisampled_;
-  Target picture_;
-  std::array<Target, 2> glow_;
-  GlFramebuffer samples_;
-  GlRenderbuffer sampleColours_;
-  GlRenderbuffer depth_;
+  std::optional<Buffers> buffers_;
   GlVertexArray noVertices_;
   Filter gather_, blur_, plainFinish_, bloomingFinish_;
 };

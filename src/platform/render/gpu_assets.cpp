@@ -1,6 +1,16 @@
 #include "platform/render/gpu_assets.hpp"
 
+#include <GLES2/gl2ext.h>
+
 namespace pellumar {
+namespace {
+
+bool CanAffordAnisotropy() {
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return !IsSoftwareRenderer() && extensions.find("EXT_texture_filter_anisotropic") != extensions.npos;
+}
+
+}  // namespace
 
 void GpuBuffers::Draw(DrawStats& stats) const {
   if (indexCount == 0) return;
@@ -29,9 +39,10 @@ void TextureCache::Bind(const Png& picture, Sampling sampling) {
   const Pixels pixels = picture.Decode();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.rgba.data());
-  if (sampling == Sampling::Repeating) {
+  if (sampling == Sampling::Surface) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (CanAffordAnisotropy()) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
     return;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

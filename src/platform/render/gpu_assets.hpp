@@ -43,7 +43,8 @@ struct GpuBuffers {
 // Shaders find the fields of `Vertex` at the locations 0 to 5, in their order.
 GpuBuffers UploadMesh(const Mesh& mesh);
 
-enum class Sampling { Repeating, Panorama, Sheet };
+// A surface's picture repeats and has mipmaps; a flat one wraps only sideways and has none.
+enum class Sampling { Surface, Flat };
 
 // Uploads each picture when it is first drawn.
 class TextureCache {

@@ -27,6 +27,21 @@ struct Mesh {
   std::vector<std::uint16_t> indices;
 };
 
+// Appends a sheet of quads to a mesh of any kind. `vertexAt` takes a place on it, from (0, 0) to (1, 1).
+template <class AnyMesh, class VertexAt>
+void AppendGrid(AnyMesh& mesh, IVec2 cells, VertexAt vertexAt) {
+  for (int y = 0; y <= cells.y; ++y) {
+    for (int x = 0; x <= cells.x; ++x) {
+      const std::size_t corner = mesh.vertices.size();
+      mesh.vertices.push_back(vertexAt(Vec2(x, y) / Vec2(cells)));
+      if (x == cells.x || y == cells.y) continue;
+      for (const int step : {0, 1, cells.x + 2, 0, cells.x + 2, cells.x + 1}) {
+        mesh.indices.push_back(static_cast<std::uint16_t>(corner + step));
+      }
+    }
+  }
+}
+
 // One vertex for each position, with the mean normal of the faces there: a skin that swells without tearing
 // at hard edges.
 Mesh WeldedHull(const Mesh& mesh);

@@ -82,7 +82,7 @@ void ModelPainter::DrawPrimitive(Pass pass, const Instance& instance, const Prim
 
   unsigned features = FeaturesOf(pass, surface);
   if (primitive.skinned && instance.jointCount > 0) features |= kSkinned;
-  if (features & kTextured) textures_.Bind(model.textures[surface.texture], Sampling::Repeating);
+  if (features & kTextured) textures_.Bind(model.textures[surface.texture], Sampling::Surface);
   const Material& material = renderer.materials[primitive.surface];
   shaders_.Use(features, {instance.world,
                           material.colour,

@@ -36,7 +36,7 @@ uniform vec4 colour;
 uniform vec2 textureOffset;
 uniform float outline;
 uniform mat3x4 skinRows[MOST_JOINTS];
-out vec4 paint;
+centroid out vec4 paint;
 out vec2 texel;
 out vec3 facing;
 out vec3 toEye;
@@ -69,8 +69,9 @@ void main() {
   point += (across / max(length(across), 0.6) - sight * 1.5) * width;
   paint = vec4(paint.rgb * paint.rgb * 0.13 + vec3(0.025, 0.02, 0.06), 0.0);
 #elif SHADOW
+  // Shadows are shorter than they would be, which keeps them under the feet.
   float ground = world[3].y + 0.016;
-  point -= toSun.xyz * (max(point.y - ground, 0.0) / max(toSun.y, 0.5));
+  point.xz -= toSun.xz * max(point.y - ground, 0.0) * 0.7;
   point.y = ground;
 #endif
   gl_Position = viewProjection * vec4(point, 1.0);
@@ -81,7 +82,7 @@ void main() {
 constexpr const char* kFragmentSource = R"(
 uniform sampler2D picture;
 uniform vec4 emission;
-in vec4 paint;
+centroid in vec4 paint;
 in vec2 texel;
 in vec3 facing;
 in vec3 toEye;
@@ -94,18 +95,18 @@ float Above(float edge, float value) {
 
 vec3 CelShade(vec3 base, vec3 normal, vec3 sight) {
   float key = dot(normal, toKeyLight.xyz);
-  float lit = Above(0.2, key);
+  float lit = Above(0.34, key);
   // Shade is more saturated than light, and deepest where a surface turns to the ground.
   vec3 shaded = base * mix(shade.rgb, shade.rgb * (0.55 + 0.45 * base), 0.6) * (0.96 + 0.12 * normal.y);
-  shaded *= 0.82 + 0.18 * Above(-0.42, key);
-  vec3 tone = mix(shaded, base * light.rgb * (0.9 + 0.14 * key), lit);
+  shaded *= 0.82 + 0.18 * Above(-0.3, key);
+  vec3 tone = mix(shaded, base * light.rgb * (0.86 + 0.2 * key), lit);
 
   float gleam = Above(0.972, dot(normal, normalize(toKeyLight.xyz + sight)));
   tone += (1.0 - tone) * (0.1 + 0.36 * base) * gleam;
 
   float grazing = 1.0 - abs(dot(normal, sight));
-  float edge = Above(0.44, grazing * clamp(dot(normal, toRimLight.xyz) + 0.15, 0.0, 0.8));
-  return mix(tone, rim.rgb * (0.55 + 0.6 * base), edge * 0.62);
+  float edge = Above(0.37, grazing * clamp(dot(normal, toRimLight.xyz) + 0.1, 0.0, 0.8));
+  return mix(tone, rim.rgb * (0.42 + 0.85 * base), edge * 0.7);
 }
 
 void main() {
@@ -155,6 +156,7 @@ std::string Preamble(unsigned features) {
 
 }  // namespace
 
+// The shot's block needs no binding: every block starts out at index 0.
 ModelShaders::Program::Program(unsigned features)
     : gl(Preamble(features) + kVertexSource, Preamble(features) + kFragmentSource),
       world(gl.Uniform("world")),
@@ -165,10 +167,10 @@ ModelShaders::Program::Program(unsigned features)
       skinRows(gl.Uniform("skinRows")) {}
 
 void ModelShaders::SetShot(const Shot& shot) {
-  // The key light leans towards the camera, so that no camera finds a fighter all in shade; the rim light
-  // comes from the other side.
+  // The key light is lower than the sun, to model upright bodies, and leans towards the camera, so that no
+  // camera finds a fighter all in shade. The rim light comes from the other side.
   const Vec3 right = shot.camera[0];
-  const Vec3 toKeyLight = glm::normalize(shot.toSun + Vec3(shot.camera[2]) * 0.45f);
+  const Vec3 toKeyLight = glm::normalize(shot.toSun * Vec3(1.3f, 0.85f, 1) + Vec3(shot.camera[2]) * 0.5f);
   const Vec3 toRimLight =
       glm::normalize(right * (glm::dot(toKeyLight, right) > 0 ? -1.f : 1.f) + kUp * 0.35f);
   const Sky& sky = shot.sky;

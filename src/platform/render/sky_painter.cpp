@@ -31,18 +31,8 @@ void main() { result = vec4(texture(panorama, texel).rgb, 0.0); }
 )";
 
 Mesh ScreenGrid() {
-  constexpr IVec2 kCells{12, 8};
   Mesh grid;
-  for (int y = 0; y <= kCells.y; ++y) {
-    for (int x = 0; x <= kCells.x; ++x) {
-      const int corner = static_cast<int>(grid.vertices.size());
-      grid.vertices.push_back({{Vec2(x, y) / Vec2(kCells) * 2.f - 1.f, 0}});
-      if (x == kCells.x || y == kCells.y) continue;
-      for (const int step : {0, 1, kCells.x + 2, 0, kCells.x + 2, kCells.x + 1}) {
-        grid.indices.push_back(static_cast<std::uint16_t>(corner + step));
-      }
-    }
-  }
+  AppendGrid(grid, {12, 8}, [](Vec2 at) { return Vertex{{at * 2.f - 1.f, 0}}; });
   return grid;
 }
 
@@ -58,7 +48,7 @@ void SkyPainter::Draw(const Shot& shot, DrawStats& stats) {
   program_.Use();
   glUniformMatrix3fv(rays_, 1, GL_FALSE, &rays[0].x);
   glUniform1f(turns_, glm::fract(shot.skyRotation / 360));
-  textures_.Bind(*shot.sky.panorama, Sampling::Panorama);
+  textures_.Bind(*shot.sky.panorama, Sampling::Flat);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   grid_.Draw(stats);

@@ -1,7 +1,5 @@
 #include "platform/render/world_renderer.hpp"
 
-#include <optional>
-
 #include "platform/render/effect_painter.hpp"
 #include "platform/render/film.hpp"
 #include "platform/render/model_painter.hpp"
@@ -29,9 +27,9 @@ Shot ShotFrom(const Camera& camera, IVec2 screen) {
           skybox ? skybox->material.GetFloat(kRotationProperty) : 0};
 }
 
-void DisableTests() {
-  for (const GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
-    glDisable(test);
+void DisableCapabilities() {
+  for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
+    glDisable(capability);
   }
 }
 
@@ -42,7 +40,7 @@ struct WorldRenderer::Painters {
   ModelPainter models{textures};
   SkyPainter sky{textures};
   EffectPainter effects{textures};
-  std::optional<Film> film;
+  Film film;
 };
 
 WorldRenderer::WorldRenderer() : painters_(std::make_unique<Painters>()) {}
@@ -52,7 +50,7 @@ WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::Draw(IVec2 screen, DrawStats& stats) {
   using Pass = ModelPainter::Pass;
 
-  DisableTests();
+  DisableCapabilities();
   const Camera* camera = Camera::Drawing();
   if (!camera || screen.x <= 0 || screen.y <= 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -64,8 +62,7 @@ void WorldRenderer::Draw(IVec2 screen, DrawStats& stats) {
 
   auto& [textures, models, sky, effects, film] = *painters_;
   const Shot shot = ShotFrom(*camera, screen);
-  if (!film || film->Size() != screen) film.emplace(screen);
-  film->Begin(camera->backdrop ? Vec3(*camera->backdrop) : shot.sky.haze);
+  film.Begin(screen, camera->backdrop ? Vec3(*camera->backdrop) : shot.sky.haze);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
@@ -75,8 +72,8 @@ void WorldRenderer::Draw(IVec2 screen, DrawStats& stats) {
   models.Draw(Pass::Blended, stats);
   effects.Draw(shot, stats);
 
-  DisableTests();
-  film->Develop(!Bloom::Running().empty(), stats);
+  DisableCapabilities();
+  film.Develop(!Bloom::Running().empty(), stats);
 }
 
 }  // namespace pellumar
