@@ -19,8 +19,9 @@ def hit_spark():
 
 
 def _dust_cloud(count, size, speed, life):
-    return puffs(count=count, life=(life * 0.7, life), size=swelling(size), position=(0, size * 0.22, 0), aim=(0, 0.15, 0),
-                 scatter=(1, 0.15, 1), distance=0.4, speed=(speed * 0.5, speed), drag=3.5, acceleration=(0, 0.5, 0), **DUST)
+    return puffs(count=count, life=(life * 0.7, life), size=swelling(size), position=(0, size * 0.22, 0),
+                 aim=(0, 0.15, 0), scatter=(1, 0.15, 1), distance=0.4, speed=(speed * 0.5, speed), drag=3.5,
+                 acceleration=(0, 0.5, 0), **DUST)
 
 
 def crash():
@@ -41,23 +42,21 @@ def rubble():
 
 
 def _explosion(width, lobes, life):
-    def sized(share):
-        return round(width * share, 2)
-
     return [
-        shockwave(life=life * 0.4, size=swelling(sized(1.6)), axis=(0.15, 1, 0.3), stretch=0.1, **HOT),
-        puffs(count=lobes // 2, delay=(0.1, 0.25), life=(life * 0.8, life), size=swelling(sized(0.42)), distance=sized(0.12),
-              speed=(sized(0.6), sized(0.9)), drag=3.5, aim=(0, 0.4, 0), acceleration=(0, 1.2, 0), **SMOKE),
-        puffs(count=lobes, delay=(0, 0.12), life=(life * 0.55, life * 0.8), size=swelling(sized(0.44)),
-              speed=(sized(0.9), sized(1.9)), drag=5.5, acceleration=(0, 1, 0), advance=1.2, **FIRE),
-        puffs(count=3, delay=(0, 0.15), life=life * 0.45, size=swelling(sized(0.5)), speed=sized(0.5), drag=5, advance=3,
-              colour="ffc030 ff9020 f05018", core="ffffff fff4a0 ffc030"),
-        rocks(count=lobes, life=(life * 0.5, life * 0.7), size=sized(0.05), aim=(0, 0.7, 0), speed=(sized(1), sized(1.8)),
-              advance=1),
-        sparks(count=lobes * 2, delay=(0, 0.15), life=(life * 0.25, life * 0.55), size=sized(0.028), stretch=9,
-               speed=(sized(1.5), sized(3.4)), drag=3, acceleration=(0, -4, 0), advance=1, **HOT),
-        shockwave(life=life * 0.22, size=swelling(sized(1.3)), stretch=0.07, advance=3, colour="fff0c0"),
-        star(life=life * 0.15, size=swelling(sized(1.35), 0.4), advance=3, **HOT),
+        shockwave(life=life * 0.4, size=swelling(width * 1.6), axis=(0.15, 1, 0.3), stretch=0.1, **HOT),
+        puffs(count=lobes // 2, delay=(0.1, 0.25), life=(life * 0.8, life), size=swelling(width * 0.42),
+              distance=width * 0.12, speed=(width * 0.6, width * 0.9), drag=3.5, aim=(0, 0.4, 0),
+              acceleration=(0, 1.2, 0), **SMOKE),
+        puffs(count=lobes, delay=(0, 0.12), life=(life * 0.55, life * 0.8), size=swelling(width * 0.44),
+              speed=(width * 0.9, width * 1.9), drag=5.5, acceleration=(0, 1, 0), advance=1.2, **FIRE),
+        puffs(count=3, delay=(0, 0.15), life=life * 0.45, size=swelling(width * 0.5), speed=width * 0.5, drag=5,
+              advance=3, colour="ffc030 ff9020 f05018", core="ffffff fff4a0 ffc030"),
+        rocks(count=lobes, life=(life * 0.5, life * 0.7), size=width * 0.05, aim=(0, 0.7, 0),
+              speed=(width, width * 1.8), advance=1),
+        sparks(count=lobes * 2, delay=(0, 0.15), life=(life * 0.25, life * 0.55), size=width * 0.028, stretch=9,
+               speed=(width * 1.5, width * 3.4), drag=3, acceleration=(0, -4, 0), advance=1, **HOT),
+        shockwave(life=life * 0.22, size=swelling(width * 1.3), stretch=0.07, advance=3, colour="fff0c0"),
+        star(life=life * 0.15, size=swelling(width * 1.35, 0.4), advance=3, **HOT),
     ]
 
 
@@ -75,7 +74,8 @@ def _electric(life, **colours):
         flash(life=0.3, size=4, advance=1, **colours),
         bolts(count=28, size=2.6, **crackle, **colours),
         arcs(count=22, size=2.2, **crackle, **colours),
-        sparks(count=26, delay=(0, life), life=(0.2, 0.35), size=0.11, box=(0.5, 1, 0.5), speed=(4, 9), drag=4, **colours),
+        sparks(count=26, delay=(0, life), life=(0.2, 0.35), size=0.11, box=(0.5, 1, 0.5), speed=(4, 9), drag=4,
+               **colours),
     ]
 
 
@@ -95,8 +95,8 @@ def success_burst():
         shockwave(life=0.6, size=swelling(7.5), stretch=0.07, **gold),
         shockwave(life=0.7, delay=0.08, size=swelling(8), axis=(0, 1, 0.25), stretch=0.08, colour="60e0ff"),
         sparks(count=28, life=(0.35, 0.7), size=0.15, stretch=9, distance=0.8, speed=(8, 16), drag=4, **gold),
-        glints(count=30, delay=(0, 0.5), life=(0.6, 1.1), size=(0, 0.7, 0.3, 0.55, 0), scale=(0.5, 1), box=(0.5, 1.4, 0.5),
-               scatter=LEVEL, speed=(3, 9), drag=3, acceleration=(0, 1.5, 0), **gold),
+        glints(count=30, delay=(0, 0.5), life=(0.6, 1.1), size=(0, 0.7, 0.3, 0.55, 0), scale=(0.5, 1),
+               box=(0.5, 1.4, 0.5), scatter=LEVEL, speed=(3, 9), drag=3, acceleration=(0, 1.5, 0), **gold),
     ]
 
 

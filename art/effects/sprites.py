@@ -87,7 +87,8 @@ def puff():
 
 def rock():
     outline = [(-0.85, -0.2), (-0.5, 0.65), (0.3, 0.88), (0.88, 0.2), (0.6, -0.7), (-0.25, -0.85)]
-    return _crisp(_depth_in(outline), 0.7, _depth_in([(-0.62, 0), (-0.4, 0.55), (0.27, 0.75), (0.72, 0.2), (0.1, -0.2)]))
+    return _crisp(_depth_in(outline), 0.7,
+                  _depth_in([(-0.62, 0), (-0.4, 0.55), (0.27, 0.75), (0.72, 0.2), (0.1, -0.2)]))
 
 
 def flame():
@@ -99,16 +100,17 @@ def flame():
 
 def blaze():
     """The spiky outline of an aura. It is a soft sprite: brightest at its edge, and thin within."""
-    side = ((0.13, 0.56), (0.36, 0.78), (0.38, 0.32), (0.66, 0.52), (0.58, 0.02), (0.9, 0.18), (0.72, -0.3), (0.95, -0.22),
-            (0.72, -0.66), (0.42, -0.95))
+    side = ((0.13, 0.56), (0.36, 0.78), (0.38, 0.32), (0.66, 0.52), (0.58, 0.02), (0.9, 0.18), (0.72, -0.3),
+            (0.95, -0.22), (0.72, -0.66), (0.42, -0.95))
     depth = _depth_in([(0, 0.97), *side, *((-x, y - 0.07 * (y > -0.5)) for x, y in reversed(side))])
     inside = np.clip(depth / 0.02, 0, 1) * np.clip((Y + 0.95) / 0.3, 0, 1)
-    return inside * (0.3 + 0.7 * np.clip(1.25 - depth / 0.2, 0, 1)), np.clip(1.3 - depth / 0.05, 0, 0.6)
+    return inside * (0.2 + 0.8 * np.clip(1.25 - depth / 0.2, 0, 1)), np.clip(1.3 - depth / 0.05, 0, 0.6)
 
 
 def _bolt(trunk, branch):
     taper = 0.014 + 0.066 * np.sin(np.linspace(0, np.pi, len(trunk)))
-    depth = -np.minimum(_distance_to_path(trunk, taper), _distance_to_path(branch, np.linspace(0.05, 0.012, len(branch))))
+    depth = -np.minimum(_distance_to_path(trunk, taper),
+                        _distance_to_path(branch, np.linspace(0.05, 0.012, len(branch))))
     return _crisp(depth, 0.12, depth - 0.036)
 
 

@@ -51,15 +51,20 @@ void main() {
 constexpr const char* kFinishSource = R"(
 uniform sampler2D glow;
 
-float Luma(vec2 strides) { return dot(Tap(strides).rgb, vec3(0.3, 0.55, 0.15)); }
+float Luma(vec4 pixel) { return dot(pixel.rgb, vec3(0.3, 0.55, 0.15)); }
 
-// Blurs along the edge that runs through this pixel, if there is one.
+// Blurs along the edge that runs through this pixel, if there is one: farther for a shallow edge, whose
+// steps are long, unless that strays into something else.
 vec4 Smoothed() {
-  float rising = Luma(vec2(0.5, 0.5)) - Luma(vec2(-0.5, -0.5));
-  float falling = Luma(vec2(0.5, -0.5)) - Luma(vec2(-0.5, 0.5));
-  vec2 along = vec2(falling - rising, falling + rising);
-  along *= 0.75 / (length(along) + 0.04);
-  return (Tap(along) + Tap(-along)) * 0.5;
+  vec4 corners = vec4(Luma(Tap(vec2(0.5, 0.5))), Luma(Tap(vec2(0.5, -0.5))), Luma(Tap(vec2(-0.5, -0.5))),
+                      Luma(Tap(vec2(-0.5, 0.5))));
+  vec2 slopes = corners.xy - corners.zw;
+  vec2 along = vec2(slopes.y - slopes.x, slopes.y + slopes.x);
+  vec2 near = along * (0.62 / (length(along) + 0.03));
+  vec2 far = clamp(along / (min(abs(along.x), abs(along.y)) * 1.2 + 0.06), -2.0, 2.0);
+  vec4 narrow = (Tap(near) + Tap(-near)) * 0.5;
+  vec4 wide = narrow * 0.56 + (Tap(far) + Tap(-far)) * 0.22;
+  return abs(Luma(wide) - Luma(narrow)) < 0.3 * length(along) ? wide : narrow;
 }
 
 void main() {

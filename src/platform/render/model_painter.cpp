@@ -90,7 +90,7 @@ void ModelPainter::DrawPrimitive(Pass pass, const Instance& instance, const Prim
                           renderer.TextureOffset(primitive.surface),
                           surface.outline,
                           {skinRows_.data() + instance.firstJoint, instance.jointCount}});
-  SetCapability(GL_CULL_FACE, !surface.doubleSided || pass == Pass::Ink);
+  SetCapability(GL_CULL_FACE, pass == Pass::Ink || (pass != Pass::Shadow && !surface.doubleSided));
   glFrontFace(glm::determinant(glm::mat3(instance.world)) < 0 ? GL_CW : GL_CCW);
   Uploaded(pass, primitive).Draw(stats);
 }

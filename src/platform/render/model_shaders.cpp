@@ -12,9 +12,12 @@ namespace {
 constexpr std::array kFeatureNames{"SKINNED", "LIT",      "TEXTURED", "HAZY",
                                    "BLENDED", "ADDITIVE", "INK",      "SHADOW"};
 
+constexpr float kThinnestLine = 1.5f;  // in pixels; a thinner one breaks up
+
 struct ShotBlock {
   Mat4 viewProjection;
-  Vec4 eye, toSun, toKeyLight, toRimLight, light, shade, rim, haze, hazeRamp, lens;
+  Vec4 eye, toSun, toKeyLight, toRimLight, light, shade, rim, haze, hazeRamp;
+  Vec4 lens;  // the height of the view at a distance of 1, and the thinnest line as a share of the screen
 };
 
 constexpr const char* kCommonSource = R"(
@@ -63,7 +66,7 @@ void main() {
   float range = length(toEye);
   vec3 sight = toEye / range;
   float unitsPerScreen = range * lens.x;
-  float width = outline * unitsPerScreen * clamp(1.0 / unitsPerScreen, 0.1, 0.22);
+  float width = unitsPerScreen * max(outline * clamp(1.15 / unitsPerScreen, 0.12, 0.24), lens.y);
   vec3 outward = facing * inversesqrt(dot(facing, facing) + 1e-6);
   vec3 across = outward - sight * dot(outward, sight);
   point += (across / max(length(across), 0.6) - sight * 1.5) * width;
@@ -105,8 +108,8 @@ vec3 CelShade(vec3 base, vec3 normal, vec3 sight) {
   tone += (1.0 - tone) * (0.1 + 0.36 * base) * gleam;
 
   float grazing = 1.0 - abs(dot(normal, sight));
-  float edge = Above(0.37, grazing * clamp(dot(normal, toRimLight.xyz) + 0.1, 0.0, 0.8));
-  return mix(tone, rim.rgb * (0.42 + 0.85 * base), edge * 0.7);
+  float edge = Above(0.33, grazing * clamp(dot(normal, toRimLight.xyz) + 0.1, 0.0, 0.8));
+  return mix(tone, rim.rgb * (0.55 + 0.75 * base), edge * 0.7);
 }
 
 void main() {
@@ -185,7 +188,7 @@ void ModelShaders::SetShot(const Shot& shot) {
                         {sky.rim, 1},
                         {sky.haze, 1},
                         {1 / hazeDepth, -sky.hazeStart / hazeDepth, 0, 0},
-                        {2 / shot.projection[1][1], 0, 0, 0}};
+                        {2 / shot.projection[1][1], kThinnestLine / static_cast<float>(shot.screen.y), 0, 0}};
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, shotBlock_);
   glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
