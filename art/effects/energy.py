@@ -33,7 +33,7 @@ def beam():
         sparks(count=22, life=0.3, size=0.2, aim=(0, 0, -0.25), scatter=(1, 1, 0.4), distance=0.5, speed=(10, 18),
                drag=3, **end),
         star(count=2, life=0.14, size=(3.2, 4.2), erosion=0, **end),
-        shaft(life=0.1, size=throbbing(0.68, 0.08), spin=3600, tinting=(0.25, 0), **along),
+        shaft(life=0.1, size=throbbing(0.68, 0.08), spin=3600, colour="ffffff", **along),
     )
 
 

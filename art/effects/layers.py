@@ -56,7 +56,7 @@ glints = _preset("billboard", "glint", erosion=(0, 0, 0.3))
 sparks = _preset("streak", "spark", stretch=7, erosion=(0, 0, 0.2, 0.9))
 flames = _preset("streak", "flame", stretch=1.8, aim=UP, erosion=(0.6, 0, 0, 0.3, 1))
 blaze = _preset("streak", "blaze", aim=UP, scatter=(0.06, 0, 0.06), softness=1, cover=0.85)
-bolts =  _preset("billboard", "bolt", angle=ANY_ANGLE, erosion=(0, 0, 0.3))
+bolts = _preset("billboard", "bolt", angle=ANY_ANGLE, erosion=(0, 0, 0.3))
 arcs = _preset("billboard", "arc", angle=ANY_ANGLE, erosion=(0, 0, 0.3))
 puffs = _preset("billboard", "puff", angle=(-25, 25), spin=(-20, 20), scale=(0.7, 1.15), erosion=(0, 0, 0.05, 0.4, 1))
 rocks = _preset("billboard", "rock", colour="3c3444", core="8c8088", angle=ANY_ANGLE, spin=(-400, 400),

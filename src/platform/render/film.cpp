@@ -36,7 +36,7 @@ vec3 Glow(vec4 pixel) {
 }
 
 void main() {
-  vec3 sum = Glow(Tap(vec2(-1, -1))) + Glow(Tap(vec2(1, -1))) + Glow(Tap(vec2(-1, 1))) + Glow(Tap(vec2(1, 1)));
+  vec3 sum = Glow(Tap(vec2(-1))) + Glow(Tap(vec2(1))) + Glow(Tap(vec2(1, -1))) + Glow(Tap(vec2(-1, 1)));
   result = vec4(sum * 0.25, 1.0);
 }
 )";
@@ -56,15 +56,17 @@ float Luma(vec4 pixel) { return dot(pixel.rgb, vec3(0.3, 0.55, 0.15)); }
 // Blurs along the edge that runs through this pixel, if there is one: farther for a shallow edge, whose
 // steps are long, unless that strays into something else.
 vec4 Smoothed() {
-  vec4 corners = vec4(Luma(Tap(vec2(0.5, 0.5))), Luma(Tap(vec2(0.5, -0.5))), Luma(Tap(vec2(-0.5, -0.5))),
-                      Luma(Tap(vec2(-0.5, 0.5))));
-  vec2 slopes = corners.xy - corners.zw;
+  mat4 corners = mat4(Tap(vec2(0.5, 0.5)), Tap(vec2(0.5, -0.5)), Tap(vec2(-0.5, -0.5)), Tap(vec2(-0.5, 0.5)));
+  vec2 slopes = vec2(Luma(corners[0] - corners[2]), Luma(corners[1] - corners[3]));
   vec2 along = vec2(slopes.y - slopes.x, slopes.y + slopes.x);
   vec2 near = along * (0.62 / (length(along) + 0.03));
   vec2 far = clamp(along / (min(abs(along.x), abs(along.y)) * 1.2 + 0.06), -2.0, 2.0);
   vec4 narrow = (Tap(near) + Tap(-near)) * 0.5;
   vec4 wide = narrow * 0.56 + (Tap(far) + Tap(-far)) * 0.22;
-  return abs(Luma(wide) - Luma(narrow)) < 0.3 * length(along) ? wide : narrow;
+  vec4 smoothed = abs(Luma(wide - narrow)) < 0.3 * length(along) ? wide : narrow;
+  // A speck, or a line thinner than a pixel, is blended with all that is round it.
+  vec4 mean = corners * vec4(0.25);
+  return mix(smoothed, mean, clamp((abs(Luma(smoothed - mean)) - 0.1 * length(along)) * 9.0, 0.0, 0.7));
 }
 
 void main() {

@@ -8,7 +8,7 @@ namespace {
 using Pass = ModelPainter::Pass;
 using Blending = Surface::Blending;
 
-constexpr float kShadowDetail = 0.26f;
+constexpr float kShadowDetail = 0.34f;
 
 void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 

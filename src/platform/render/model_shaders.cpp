@@ -12,7 +12,7 @@ namespace {
 constexpr std::array kFeatureNames{"SKINNED", "LIT",      "TEXTURED", "HAZY",
                                    "BLENDED", "ADDITIVE", "INK",      "SHADOW"};
 
-constexpr float kThinnestLine = 1.5f;  // in pixels; a thinner one breaks up
+constexpr float kThinnestLine = 1.8f;  // in pixels; a thinner one breaks up
 
 struct ShotBlock {
   Mat4 viewProjection;
@@ -69,7 +69,7 @@ void main() {
   float width = unitsPerScreen * max(outline * clamp(1.15 / unitsPerScreen, 0.12, 0.24), lens.y);
   vec3 outward = facing * inversesqrt(dot(facing, facing) + 1e-6);
   vec3 across = outward - sight * dot(outward, sight);
-  point += (across / max(length(across), 0.6) - sight * 1.5) * width;
+  point += (across / max(length(across), 0.45) - sight * 2.2) * width;
   paint = vec4(paint.rgb * paint.rgb * 0.13 + vec3(0.025, 0.02, 0.06), 0.0);
 #elif SHADOW
   // Shadows are shorter than they would be, which keeps them under the feet.
