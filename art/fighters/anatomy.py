@@ -62,7 +62,7 @@ def figure(body):
     suit = body.colours.suit
     yield body.torso.skin(suit, 16)
     yield body.neck.skin(darker(suit, 0.2), 8)
-    yield pair(body.arm.skin(suit, 12, span=(-1, 1.4)), body.leg.skin(suit, 12, span=(-1, 1.4)))
+    yield pair(body.arm.skin(suit, 10, span=(-1, 1.4)), body.leg.skin(suit, 12, span=(-1, 1.2)))
 
 
 def abdominals(body, colour=None):
@@ -72,7 +72,7 @@ def abdominals(body, colour=None):
         yield pair(plate(body.torso, outline, colour, lift=0.012, bulge=0.025))
 
 
-def core(body, sides=4, stretch=1.3, radius=0.125, height=3.0, lift=0.11, setting=None):
+def core(body, sides=4, stretch=1.3, radius=0.125, height=3.0, lift=0.13, setting=None):
     centre = body.torso.at(0, height, lift)
     return gem(centre, FRONT + 0.1 * Z, radius, CORE, setting or body.colours.trim, sides, stretch).on(rigging.TORSO)
 
@@ -96,12 +96,12 @@ _PALM = Loft([(-0.1, 0.09, 0.1), (0.07, 0.115, 0.145), (0.24, 0.115, 0.16), (0.2
 def fist(colour, guard, size=1.0):
     fingers = [
         horn([(0.06, y, 0.17), (0.065, y, knuckle), (-0.09, y, knuckle + 0.005), (-0.11, y, 0.13)],
-             (0.045, 0.06, 0.056, 0.04), colour, 5, 3)
+             (0.042, 0.054, 0.05, 0.04), colour, 5, 3)
         for y, knuckle in ((-0.12, 0.29), (-0.04, 0.305), (0.04, 0.295), (0.12, 0.275))
     ]
     thumb = horn([(0, -0.1, 0.03), (-0.09, -0.17, 0.15), (-0.16, -0.04, 0.23)], (0.07, 0.065, 0.04), colour, 5, 3)
-    back = plate(_PALM, about(90, (0, 0.0, 0.23), (30, 0.0, 0.23), (58, 0.04, 0.21)), guard, lift=0.045)
-    return on_wrist(_PALM.skin(colour, 8), fingers, thumb, back, size=size)
+    back = plate(_PALM, about(90, (0, -0.02, 0.26), (26, -0.02, 0.22), (52, 0.0, 0.16)), guard, lift=0.025, ridge=0.025)
+    return on_wrist(_PALM.skin(darker(colour, 0.25), 8), fingers, thumb, back, size=size)
 
 
 def claw(colour, talon=BONE, size=1.0):

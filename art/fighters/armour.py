@@ -7,7 +7,7 @@ from anatomy import fist
 from colours import darker
 from loft import Loft, rod
 from mesh import FRONT, Y, Z, join, pair
-from plates import about, band, inlay, plate, stripe
+from plates import about, inlay, plate, stripe
 from rigging import PAULDRON, joint
 from shapes import blade, gem, turning
 
@@ -35,8 +35,8 @@ def lames(body, colour=None):
     """Overlapping strips down the stomach."""
     for low in (2.28, 2.44, 2.6):
         outline = about(0, (0, low, low + 0.2), (52, low + 0.13, low + 0.27))
-        yield plate(body.torso.padded({low: 0.03, low + 0.25: 0}), outline, colour or body.colours.accent, lift=0.012,
-                    ridge=0.015)
+        shade = darker(colour or body.colours.accent, 2.6 - low)
+        yield plate(body.torso.padded({low: 0.045, low + 0.25: 0}), outline, shade, lift=0.012, ridge=0.015)
 
 
 def backplate(body, colour=None):
@@ -79,16 +79,16 @@ def coat_tails(body, colour, lining, hem=0.9):
 
 
 def tabard(body, colour, hem=1.2):
-    outline = about(0, (0, hem, 2.16), (17, hem + 0.22, 2.2))
-    return plate(_skirt_guide(body, 0), outline, colour, body.colours.trim, lining=darker(colour), rows=3)
+    outline = about(0, (0, hem, 2.16), (19, hem + 0.22, 2.2))
+    return plate(_skirt_guide(body, 0), outline, colour, body.colours.trim, lining=darker(colour), rows=3).on(rigging.BETWEEN_LEGS)
 
 
 def pointed_pauldron(body, colour=None, size=1.0, rise=12, layers=2):
     """Keeled shells that sweep out to an upturned point, each tucked under the one above."""
     c = body.colours
-    sections = [(0, 0.17, 0.16, 0.1, 0.06), (0.22, 0.31, 0.36, 0.3), (0.46, 0.32, 0.35, 0.28), (0.72, 0.2, 0.22, 0.14, 0.1),
+    sections = [(0, 0.17, 0.16, 0.1, 0.06), (0.22, 0.33, 0.39, 0.3), (0.46, 0.34, 0.39, 0.28), (0.72, 0.22, 0.25, 0.14, 0.1),
                 (1, 0.005, 0.005, 0.005, 0.36)]
-    guide = rod((0.36, 0.02, 3.12), (1.26, 0.02, 3.12), sections, Z, prow=1.7)
+    guide = rod((0.36, 0.02, 3.1), (1.26, 0.02, 3.1), sections, Z, prow=1.7)
     outline = about(0, (0, 0.03, 1), (60, 0.03, 1), (90, 0.1, 0.99))
     shoulder = joint("upper_arm.L")
     for layer in range(layers):
@@ -111,7 +111,6 @@ def round_pauldron(body, colour=None, size=1.0):
     c, guide = body.colours, dome(size)
     yield guide.skin(colour or c.armour, 12, span=(0, 1))
     yield plate(guide, about(90, (0, -0.3, 0.06), (60, -0.1, 0.12), (180, -0.06, 0.12)), c.trim, lift=0.03)
-    yield plate(body.arm, band(0.42, 0.52), c.accent, lift=0.03)
 
 
 def bracer(body, colour=None, flare=0.07, point=0.85):
@@ -145,7 +144,7 @@ def thigh_flash(body, colour=None):
 def boot(body, colour=None, knee=0.74):
     """A keeled greave over a shapely calf, and a pointed sabaton. `knee` is the guard's point; None makes it a boss."""
     c, colour = body.colours, colour or body.colours.armour
-    calf = body.leg.padded({1.2: 0.03, 1.8: 0.012, 2.0: 0.012})
+    calf = body.leg.padded({1.13: -0.01, 1.3: 0.025, 1.8: 0.012})
     greave = body.leg.padded({1.1: 0.05, 1.4: 0.04, 1.8: 0.025, 2.0: 0.04})
     if knee:
         kneecap = body.leg.padded({0.7: 0.03, 1.0: 0.08, 1.35: 0.075})
@@ -154,21 +153,19 @@ def boot(body, colour=None, knee=0.74):
     else:
         guard = turning(body.leg.at(0, 1.05), FRONT, [(0.2, -0.06), (0.19, 0.11), (0.14, 0.12), (0.09, 0.18), (0, 0.2)],
                         [c.trim, c.trim, c.accent, c.accent]).on(_KNEE)
-    yield guard, calf.skin(darker(colour, 0.22), 10, span=(1.3, 3))
+    yield guard, calf.skin(darker(colour, 0.15), 10, span=(1.1, 3))
     yield join(
-        plate(calf, about(180, (0, 1.3, 1.38), (90, 1.2, 1.36)), c.trim, lift=0.015),
         plate(greave, about(0, (0, 1.15, 1.97), (50, 1.12, 1.82), (100, 1.02, 1.5)), colour, c.trim, 0.02, ridge=0.035, rows=3),
         plate(body.leg.padded({1.85: 0.015, 2.1: 0.07}), about(180, (0, 1.8, 2.08), (90, 1.9, 2.1), (150, 1.92, 2.0)), colour, lift=0.02),
         stripe(greave, [(46, 1.3), (26, 1.72)], 14, c.glow, 0.062),
     ).on("shin.L")
-    yield body.foot.skin(lambda angle, t: darker(c.suit) if angle > 90 else colour, 8, 50)
-    yield plate(body.foot, about(0, (0, 0.2, 0.58), (45, 0.32, 0.57), (92, 0.36, 0.56)), c.trim, lift=0.016, ridge=0.012, rows=2)
+    yield body.foot.skin(lambda angle, t: darker(c.suit) if angle > 90 else c.trim if t > 0.33 else colour, 8, 60)
 
 
-def emblem(body, colours, rays, width=0.075, lift=0.12):
+def emblem(body, colours, rays, width=0.075, lift=0.15):
     """Plumes or rays that spread over the chest from the core, each to an (angle, height)."""
     for angle, height in rays:
-        line = [body.torso.at(angle * share, 3.0 + (height - 3.0) * share**1.4, lift - 0.035 * share) for share in (0.15, 0.6, 1)]
+        line = [body.torso.at(angle * share, 3.0 + (height - 3.0) * share**1.4, lift - 0.045 * share) for share in (0.15, 0.6, 1)]
         facing = body.torso.normal(angle * 0.15, 3.0)
         yield pair(blade(line, np.multiply(width, (0.6, 1, 0.8, 0)), colours, facing, steps=4).on(rigging.TORSO))
 
@@ -179,15 +176,15 @@ def mantle(body, colour, lining, hem=0.75, width=1.0, tatters=0.14):
                 (2.6, 0.76, 0.1, 0.42, -0.18), (3.2, 0.62, 0.1, 0.4, -0.08), (3.45, 0.4, 0.1, 0.28, -0.04)]
     guide = Loft(sections, rig=rigging.CAPE)
     outline = about(180, *[(13 * i, hem + tatters * (i % 2) + 0.006 * i * i, 3.44) for i in range(7)])
-    return plate(guide, outline, colour, body.colours.trim, border=0.07, lining=lining, rows=4)
+    return plate(guide, outline, colour, body.colours.trim, pleat=0.13, border=0.07, lining=lining, rows=4)
 
 
-WING_FACING = (0.57, -0.82, 0)
+WING_FACING = (0.47, -0.88, 0)
 
 
 def aft(out, up):
     """A point in the plane of the left wing, which is swept back so that it shows from the side as well."""
-    return joint("wing.L") + out * np.array((0.82, 0.57, 0)) + up * Z
+    return joint("wing.L") + out * np.array((0.88, 0.47, 0)) + up * Z
 
 
 def spoke(out, up, degrees, length):

@@ -51,9 +51,9 @@ def mask(colours, shell, colour, eyes):
 def bird(colours, hood, bill, length, hook):
     """A hood like a bird's head, whose bill shades the eyes."""
     sections = [(-0.46, 0, 0, 0, 0.04), (-0.24, 0.19, 0.12, 0.16), (-0.04, 0.25, 0.2, 0.06), (0.14, 0.235, 0.185, 0.04),
-                (0.28, 0.15, 0.135, 0.07, -0.02), (0.28 + length * 0.5, 0.085, 0.1, 0.05, -0.035),
-                (0.28 + length * 0.88, 0.04, 0.05, 0.04, -0.05 - hook * 0.25), (0.28 + length, 0, 0, 0, -0.06 - hook)]
-    shell = Loft(sections, {0: (0, 0, 0.37), 1: (0, -1, 0.34)}, Z, prow=1.7)
-    yield shell.skin(lambda angle, t: bill if t > 0.28 else hood, 12, 50)
-    yield pair(plate(shell, [(72, -0.2, 0.3), (100, -0.12, 0.29)], colours.trim, lift=0.015, rows=3),
+                (0.27, 0.125, 0.135, 0.09, -0.02), (0.28 + length * 0.45, 0.065, 0.095, 0.055, -0.04 - hook * 0.1),
+                (0.28 + length * 0.8, 0.032, 0.05, 0.035, -0.05 - hook * 0.45), (0.28 + length, 0, 0, 0, -0.06 - hook)]
+    shell = Loft(sections, {0: (0, 0, 0.37), 1: (0, -1, 0.34)}, Z, prow=1.5, squareness=1.5)
+    yield shell.skin(lambda angle, t: bill if t > 0.27 else hood, 12, 42)
+    yield pair(plate(shell, [(74, -0.3, 0.26), (94, -0.12, 0.26)], colours.trim, lift=0.02, rows=4),
                stripe(shell, [(34, -0.08), (44, 0.1), (52, 0.25)], 15, colours.glow, 0.02))

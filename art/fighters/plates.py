@@ -7,9 +7,11 @@ import numpy as np
 
 from colours import darker, lighter
 from mesh import grid, join
+from rigging import unit
 
 _WIDEST_COLUMN = 31
 _LONGEST_ROW = 0.2
+_SPLAY = 0.016
 
 
 def about(angle, *half):
@@ -43,8 +45,24 @@ def _bordered(loft, columns, border):
     return np.array([columns[0], inside(*columns[:2]), *columns[1:-1], inside(*columns[:-3:-1]), columns[-1]])
 
 
-def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, border=0.035, lining=None, rows=None):
-    """A plate with a bevelled border of `trim`. `bulge` domes it and `ridge` folds it down the middle.
+def _skirted(top, under, colours, ring, splay):
+    """Surrounds a plate's points with the foot of its walls, which are dark and splayed to read as an ink line."""
+    sides = (0, 0) if ring else (1, 1)
+    feet = under.copy()
+    for edge, inner in ((0, 1), (-1, -2)):
+        feet[edge] += splay * unit(under[edge] - under[inner])
+        feet[:, edge] += splay * unit(under[:, edge] - under[:, inner]) * sides[0]
+    points = np.pad(feet, ((1, 1), sides, (0, 0)), "edge")
+    walls = np.tile(darker(colours[0, 0], 0.62), (len(points) - 1, points.shape[1] - 1, 1))
+    face = np.s_[1:-1, :] if ring else np.s_[1:-1, 1:-1]
+    points[face], walls[face] = top, colours
+    inside = np.zeros(walls.shape[:2], bool)
+    inside[face] = True
+    return points, walls, inside
+
+
+def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pleat=0.0, border=0.035, lining=None, rows=None):
+    """A plate with a bevelled border of `trim`. `bulge` domes it, `ridge` folds it down the middle and `pleat` gathers it.
 
     Its edges reach down to the loft, unless it has a `lining`: then it stands free, with an underside of that colour.
     """
@@ -62,23 +80,19 @@ def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, bo
     across = np.interp(angles, angles[[0, -1]], (-1, 1)) * (not ring)
     ts = low + (high - low) * shares
     heights = lift + bulge * np.sin(np.pi * shares) * (1 - across**4) + ridge * (1 - np.abs(across))
+    heights += pleat * (1 - shares) * (np.arange(len(columns)) % 2)
     colours = np.tile(colour, (len(ts) - 1, len(angles) - 1, 1))
     if trim:
         colours[[0, -1]] = trim
         heights[[0, -1]] -= lift * 0.35
         if not ring:
             colours[:, [0, -1]] = trim
-    top = loft.at(angles, ts, heights)
     under = loft.at(angles, ts, heights - 0.035 if lining else -loft.padding(ts) - 0.015)
-
-    sides = (0, 0) if ring else (1, 1)
-    points = np.pad(under, ((1, 1), sides, (0, 0)), "edge")
-    points[1:-1, sides[0] : points.shape[1] - sides[1]] = top
-    halves = np.pad(np.tile((across[1:] > 1e-6) & (ridge > 0), (len(colours), 1)), ((1, 1), sides), "edge")
-    colours = np.pad(colours, ((1, 1), sides, (0, 0)), "edge")
-    mesh = grid(points, colours, 100 if trim else 62, loft.flipped, halves)
+    points, colours, inside = _skirted(loft.at(angles, ts, heights), under, colours, ring, 0 if lining else _SPLAY)
+    left = np.arange(inside.shape[1]) < inside.shape[1] / 2
+    mesh = grid(points, colours, 180, loft.flipped, inside * (1 + left * (ridge > 0)))
     if lining:
-        mesh += grid(under[[0, *range(2, len(under) - 2), -1]] if trim else under, lining, 80, not loft.flipped)
+        mesh += grid(under[[0, *range(2, len(under) - 2), -1]] if trim else under, lining, 180, not loft.flipped)
     return mesh.on(loft.rig)
 
 

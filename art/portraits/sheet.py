@@ -14,7 +14,7 @@ _FIGURE = (460, 400)
 
 def _figure(scratch, identifier, model):
     clip = "Idle Selection@monster" if model.monster else "Idle Selection"
-    return picture(scratch / f"figure_{identifier}.png", identifier, _FIGURE, (0, 2.6, 14), (0, 2.55, 0), 22.5, clip=clip, turn=20)
+    return picture(scratch / f"figure_{identifier}.png", identifier, _FIGURE, (0, 2.6, 14), (0, 2.5, 0), 22, clip=clip, turn=14)
 
 
 def _text(x, y, size, colour, words, anchor="start"):
@@ -26,13 +26,13 @@ def _panel(place, members):
     row, column = divmod(place, _COLUMNS)
     width, model = len(members) * _STEP, members[0][1]
     yield f'<g transform="translate({_MARGIN + column * _STEP},{_MARGIN + row * _ROW})">'
-    yield f'<path d="M36,6 H{width - 6} V{_ROW - 36} l-30,30 H6 V36z" fill="#27335c"/>'
+    yield f'<path d="M36,6 H{width - 6} V{_ROW - 36} l-30,30 H6 V36z" fill="#46598c"/>'
     yield f'<path d="M6,{_ROW - 52} H{width - 6} v16 l-30,30 H6z" fill="{tone(model.aura, 0.8, 0.4)}"/>'
     yield _text(20, _ROW - 18, 30, "white", model.name.upper())
     for index, (identifier, _) in reversed(list(enumerate(members))):
         middle = width / 2 + (index - (len(members) - 1) / 2) * _STEP * 0.92
-        yield f'<ellipse cx="{middle}" cy="{_ROW - 70}" rx="85" ry="13" fill="#182040"/>'
-        yield f'<image href="figure_{identifier}.png" x="{middle - _FIGURE[0] / 2}" y="-12" width="{_FIGURE[0]}" height="{_FIGURE[1]}"/>'
+        yield f'<ellipse cx="{middle}" cy="{_ROW - 70}" rx="85" ry="13" fill="#2c3a66"/>'
+        yield f'<image href="figure_{identifier}.png" x="{middle - _FIGURE[0] / 2}" y="-6" width="{_FIGURE[0]}" height="{_FIGURE[1]}"/>'
         yield _text(middle + 10, _ROW - 20, 24, tone(model.aura, 0.3, 1), identifier)
     yield "</g>"
 

@@ -19,7 +19,7 @@ PALETTES = [
 
 def horns(colours, reach=1.0):
     line = [(0.14, -0.1, 0.37), (0.28, 0.04, 0.46), (0.23 + 0.1 * reach, 0.33 * reach, 0.42 + 0.1 * reach),
-            (0.2 + 0.12 * reach, 0.62 * reach, 0.45 + 0.3 * reach)]
+            (0.22 + 0.16 * reach, 0.58 * reach, 0.45 + 0.42 * reach)]
     return pair(horn(line, 0.085, [colours.trim, colours.trim, colours.glow], 7))
 
 
@@ -33,7 +33,7 @@ def build(form, c):
     body = Body(c)
     head = [helms.face(c, c.armour, c.accent), helms.brow(c.accent if form == 2 else c.armour, 0.47),
             gem(helms.SKULL.at(0, 0.37, 0.07), FRONT, 0.035, c.glow, c.trim, 4, 1.8), helms.cheeks(c, c.armour), helms.grille(c.glow),
-            horns(c, (0.9, 1.15, 1.5)[form]),
+            horns(c, (1.05, 1.2, 1.45)[form]),
             blade([(0, -0.22, 0.4), (0, -0.05, 0.56), (0, 0.32, 0.62)], (0.03, 0.09, 0.06, 0), c.armour, X)]
     yield figure(body), core(body), armour.belt(body), armour.backplate(body)
     yield pair(armour.gauntlet(body, point=0.85 - 0.12 * form), armour.boot(body))

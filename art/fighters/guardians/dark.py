@@ -11,8 +11,8 @@ from shapes import arc, blade, horn, shard
 
 AURA = "ff1e50"
 PALETTES = [
-    palette("352f4a 655c88 8c2444 a9a2c8 ff1e28"),
-    palette("352c48 9a1c3c 4c4470 c9c2e4 ff2a28"),
+    palette("3b3454 766c9e 8c2444 a9a2c8 ff1e28"),
+    palette("3b3252 a82042 4c4470 c9c2e4 ff2a28"),
     palette("2f2944 cfc8e4 4a3f6e 8c1c44 ff1e30"),
 ]
 
@@ -24,7 +24,7 @@ def build(form, c):
             helms.grille(c.glow), pair(horn(curl, 0.1, [c.trim, c.trim, c.glow])),
             shard((0, -0.24, 0.3), (0, -0.2, 0.86 + 0.1 * form), 0.07, c.armour, edge=c.glow),
             pair(shard((0.11, -0.16, 0.38), (0.2, -0.1, 0.72 + 0.1 * form), 0.055, c.armour))]
-    yield figure(body), core(body, 3, 1.4), armour.belt(body), armour.backplate(body), on_head(head), armour.collar(body, c.accent, 3.85, 0.52)
+    yield figure(body), core(body, 3, 1.4), armour.belt(body), armour.backplate(body), on_head(head), armour.collar(body, c.accent, 3.62, 0.5)
     yield pair(armour.bracer(body, point=0.6), claw(c.suit, c.glow), armour.boot(body, knee=0.6))
     yield pair(armour.pointed_pauldron(body, size=0.95 + 0.12 * form, rise=26, layers=2 if form else 1))
     if form == 0:

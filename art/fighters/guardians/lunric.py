@@ -22,9 +22,9 @@ def crescent(centre, radius, colour, edge, across=X, up=Z, facing=FRONT):
 
 
 def halo(colours, radius):
-    """The crescent leans back, so that it is still a crescent from the side."""
+    """The crescent is set at an angle, so that it is still a crescent from the side."""
     moon = crescent((0, 0, 0), radius, colours.hot, colours.glow).turned(FRONT, -52)
-    return moon.turned(X, -22).moved((0, 0.3 + radius / 4, 0.28 + radius / 3))
+    return moon.turned(X, -18).turned(Z, -22).moved((0, 0.36 + radius / 4, 0.28 + radius / 3))
 
 
 def _sickle(c, radius, drop):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from colours import BONE, RECESS
+from colours import BONE, RECESS, darker
 from loft import Loft
 from mesh import X, Z, join, pair
 from plates import about, inlay, plate
@@ -40,7 +40,7 @@ def countershaded(back, flank, belly, below=45, above=135):
 def markings(loft, ts, colour, start=35, end=150, depth=0.1):
     """Tapering bars across the left side of a loft."""
     middle = (start + end) / 2
-    return join(inlay(loft, [(start, t - depth, t - depth), (middle, t - depth * 0.3, t + depth * 0.5), (end, t, t + depth * 1.2)], colour)
+    return join(inlay(loft, [(start, t - depth, t - depth), (middle, t - depth * 0.3, t + depth * 0.5), (end, t, t + depth * 1.2)], colour, 0.02)
                 for t in ts)
 
 
@@ -55,6 +55,6 @@ def spines(loft, angle, ts, heights, colours, rake, width=0.45, edge=None):
 
 def scutes(loft, ts, reach, colour, angle=0):
     """Overlapping belly plates between the given values of t."""
-    for low, high in zip(ts, ts[1:]):
+    for index, (low, high) in enumerate(zip(ts, ts[1:])):
         surface = loft.padded({low: 0.03, high: 0})
-        yield plate(surface, about(angle, (0, low - 0.03, high), (reach, low + 0.05, high + 0.03)), colour, lift=0.012, ridge=0.01, rows=1)
+        yield plate(surface, about(angle, (0, low - 0.03, high), (reach, low + 0.05, high + 0.03)), darker(colour, 0.14 * (index % 2)), lift=0.012, ridge=0.01, rows=1)

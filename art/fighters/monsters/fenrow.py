@@ -1,18 +1,18 @@
 """Fenrow, the shark on legs, who is clad in iron from his second form."""
 
 import armour
-from anatomy import Body, abdominals, claw, core, on_head, paw, tail
+from anatomy import Body, claw, core, on_head, paw, tail
 from colours import BONE, darker, paint, palette
 from loft import rod
 from mesh import X, join, pair
-from monsters.features import countershaded, glare, markings, snout, spines, teeth
+from monsters.features import countershaded, glare, markings, scutes, snout, spines, teeth
 from plates import about, plate
 from rigging import PAULDRON, TAIL
 from shapes import blade, spike
 
 AURA = "1ec8ff"
 PALETTES = [
-    palette("2f86c8 8794a8 1d5a9c f0e8d4 7af0ff"),
+    palette("2f9ad8 8794a8 1d54a0 f0e8d4 7af0ff"),
     palette("2064b0 8794a8 4a556c d88a48 5ce8ff"),
     palette("23397e 9fb0c8 2c3a68 38b8e8 3cf0ff"),
 ]
@@ -50,7 +50,7 @@ def _anchor_chain(body):
 
 
 def build(form, c):
-    body = Body(c, arms=1.25, forearms=1.45, legs=1.3, torso=_TORSO)
+    body = Body(c, arms=1.25, forearms=1.45, legs=1.3, shins=1.45, torso=_TORSO)
     rudder = tail([(-0.3, 0.32), (0.5, 0.3, 0.33), (1.2, 0.24, 0.28), (2, 0.17, 0.21), (2.8, 0.11, 0.14), (3.5, 0.07, 0.1), (3.8, 0)])
     grow, bars = 1.1 + 0.2 * form, c.glow if form == 2 else darker(c.suit, 0.35)
     yield body.torso.skin(countershaded(c.accent, c.suit, BONE), 16), core(body, 3, 1.1, 0.16, 2.9, 0.08, c.accent)
@@ -60,11 +60,11 @@ def build(form, c):
     yield pair(body.arm.skin(c.suit, 12), body.leg.skin(c.suit, 12), claw(c.suit, size=1.4), paw(body, c.suit),
                _fin([body.arm.at(110, 1.6, -0.05), body.arm.at(110, 1.35, 0.3 * grow), body.arm.at(110, 0.9, 0.55 * grow)], 0.24, c, form,
                     (0.4, -1, 0.2)).on("forearm.L"),
-               markings(body.leg, (0.2, 0.42, 0.64), bars, 5), markings(body.arm, (0.1, 0.36, 0.62), bars, 15),
+               markings(body.leg, (0.2, 0.42, 0.64, 1.35, 1.58), bars, -70), markings(body.arm, (0.1, 0.36, 0.62), bars, 15),
                markings(body.torso, (2.35, 2.55, 2.75), bars, 48, 135, 0.08), markings(rudder, (0.8, 1.4, 2.0), bars, 10, 100, 0.2))
     yield spines(rudder, 0, (0.9, 1.7, 2.5), (0.3, 0.18), c.glow if form == 2 else c.accent, (0, 0.7, 0))
     if form == 0:
-        yield armour.pectorals(body, BONE).moved((0, 0.02, -0.06)), abdominals(body, BONE), _anchor_chain(body)
+        yield armour.pectorals(body, BONE), scutes(body.torso, (2.0, 2.2, 2.4, 2.6, 2.8), 44, BONE), _anchor_chain(body)
         return
     dome = armour.dome(1.25)
     yield armour.pectorals(body, trim=c.trim), armour.belt(body, c.accent), armour.tassets(body, hem=1.65)

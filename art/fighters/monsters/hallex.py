@@ -1,7 +1,7 @@
 """Hallex, the horned brute: slabs of rock over a body of lava."""
 
 from anatomy import Body, core, fist, on_head, paw, tail
-from colours import BONE, darker, palette
+from colours import BONE, darker, lighter, palette
 from mesh import X, Z, join, pair
 from monsters.features import glare, snout, teeth
 from plates import crust
@@ -11,7 +11,7 @@ from shapes import blade, flame, horn, shard, turning
 
 AURA = "ff6a0a"
 PALETTES = [
-    palette("57505e 756c78 433c4c e8d8b8 ff7a14"),
+    palette("5e5766 827884 433c4c e8d8b8 ff7a14"),
     palette("4a4258 9a4a34 38324a ffb060 ff5a0f"),
     palette("3f3444 5a4858 33293a f4e4c0 ff8a14"),
 ]
@@ -23,10 +23,10 @@ def _head(c, form):
     skull = snout([(-0.2, 0), (-0.12, 0.22), (0.1, 0.3, 0.27, 0.14), (0.3, 0.26, 0.2, 0.1), (0.46, 0.19, 0.08, 0.09), (0.5, 0)], 0.24, -0.1,
                   squareness=2.6)
     jaw = snout([(-0.05, 0.2), (0.15, 0.31, 0.05, 0.17), (0.42, 0.26, 0.04, 0.16), (0.55, 0.18, 0.04, 0.1), (0.57, 0)], 0.04, -0.22, squareness=3)
-    yield skull.skin(c.armour, 10, 25), jaw.skin(lambda angle, t: c.glow if angle < 60 else c.suit, 10, 25)
+    yield skull.skin(lighter(c.suit, 0.14), 10, 25), jaw.skin(lambda angle, t: c.glow if angle < 60 else c.suit, 10, 25)
     yield turning((0, -0.15, 0.06), Z, [(0.21, -0.08), (0.21, 0.1)], c.glow, 8)
     yield teeth(jaw, 70, (0.3, 0.52), 0.1), teeth(skull, 118, (0.3, 0.44), -0.08)
-    yield pair(glare(skull, 44, 0.24, 0.42, c.hot, 20),
+    yield pair(glare(skull, 50, 0.2, 0.42, c.hot, 20),
                blade([(0.0, -0.42, 0.32), (0.15, -0.31, 0.43), (0.34, -0.14, 0.48)], (0.04, 0.09, 0.07, 0), c.accent, Z, thickness=0.7),
                horn([(0.22, -0.42, -0.08), (0.3, -0.5, 0.06), (0.28, -0.5, 0.26)], 0.06, BONE, 5, 3))
     sweep = horn([(0.2, -0.05, 0.36), (0.5, 0.02, 0.46), (0.68, -0.08, 0.76), (0.54, -0.3, 1.05)], 0.15,

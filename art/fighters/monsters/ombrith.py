@@ -14,9 +14,9 @@ from shapes import blade, flame, gem, horn, spike, turning
 
 AURA = "ffd70f"
 PALETTES = [
-    palette("3e4554 76839a f7c61a aab6c8 ff4a2a"),
+    palette("444c5e 8290a8 f7c61a aab6c8 ff4a2a"),
     palette("383e4e f7bf14 5a667e 4a5468 ff3c28"),
-    palette("2f3444 4c566e ffd21e d8e0ec ff5a14"),
+    palette("3a4054 c4cedd ffd21e 66728c ff5a14"),
 ]
 _HAZARD_YELLOW, _HAZARD_DARK = paint("ffd21e"), paint("2c2c3a")
 _HULL = [(1.85, 0.02), (1.88, 0.22, 0.2), (2.15, 0.42, 0.3), (2.3, 0.4, 0.28), (2.32, 0.26, 0.22), (2.62, 0.28, 0.24),
@@ -85,7 +85,7 @@ def build(form, c):
     forearm = _casing(body.arm.centre(1.18), body.arm.centre(2.02), 0.21 * bulk, 0.23 * bulk, 1.15)
     shin = _casing(body.leg.centre(1.14), body.leg.centre(2.0), 0.23, 0.27, 1.25)
     yield hull.skin(lambda angle, t: c.suit if t < 2.66 else c.armour, 16, 35), scutes(hull, (2.34, 2.44, 2.54, 2.64), 120, c.trim)
-    yield core(body, 8, 1.0, 0.15, 2.98, 0.06, c.suit), on_head(_head(c, form), size=1.2, offset=(0, -0.12, -0.02))
+    yield core(body, 8, 1.0, 0.15, 2.98, 0.06, c.suit), on_head(_head(c, form), size=1.2, offset=(0, -0.2, 0.08))
     yield plate(hull, about(0, (0, 1.88, 2.28), (30, 2.05, 2.28)), c.accent, ridge=0.05)
     yield pair(plate(hull, [(24, 2.8, 3.3), (62, 2.9, 3.3)], c.suit, c.accent, 0.04),
                [inlay(hull, [(30, z, z + 0.04), (54, z + 0.03, z + 0.07)], c.glow, 0.06) for z in (2.95, 3.05, 3.15)])
