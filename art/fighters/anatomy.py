@@ -60,9 +60,9 @@ class Body:
 def figure(body):
     """The trunk and limbs in a close suit, as far as they show past gauntlets and boots."""
     suit = body.colours.suit
-    yield body.torso.skin(suit, 16)
+    yield body.torso.skin(suit, 16, 180)
     yield body.neck.skin(darker(suit, 0.2), 8)
-    yield pair(body.arm.skin(suit, 10, span=(-1, 1.4)), body.leg.skin(suit, 12, span=(-1, 1.2)))
+    yield pair(body.arm.skin(suit, 10, 180, span=(-1, 1.4)), body.leg.skin(suit, 12, 180, span=(-1, 1.2)))
 
 
 def abdominals(body, colour=None):

@@ -1,6 +1,6 @@
 """The guardians' helmets and faces, modelled around the head's joint."""
 
-from colours import RECESS
+from colours import RECESS, lighter
 from loft import Loft
 from mesh import X, Z, pair
 from plates import about, inlay, plate, stripe
@@ -45,7 +45,7 @@ def mask(colours, shell, colour, eyes):
     """A skull behind a smooth mask, with a dark socket cut for each eye."""
     yield SKULL.skin(lambda angle, t: colour if angle < 67 and t < 0.44 else shell, 16)
     socket = [(angle + grow, low - 0.03, high + 0.025) for (angle, low, high), grow in zip(eyes, (-4, 0, 0, 9))]
-    yield pair(inlay(SKULL, socket, RECESS, 0.008), inlay(SKULL, eyes, colours.hot, 0.02))
+    yield pair(inlay(SKULL, socket, RECESS, 0.008), inlay(SKULL, eyes, lighter(colours.glow, 0.25), 0.02))
 
 
 def bird(colours, hood, bill, length, hook):

@@ -53,7 +53,7 @@ def _skirted(top, under, colours, ring, splay):
         feet[edge] += splay * unit(under[edge] - under[inner])
         feet[:, edge] += splay * unit(under[:, edge] - under[:, inner]) * sides[0]
     points = np.pad(feet, ((1, 1), sides, (0, 0)), "edge")
-    walls = np.tile(darker(colours[0, 0], 0.62), (len(points) - 1, points.shape[1] - 1, 1))
+    walls = np.tile(darker(colours[len(colours) // 2, colours.shape[1] // 2], 0.55), (len(points) - 1, points.shape[1] - 1, 1))
     face = np.s_[1:-1, :] if ring else np.s_[1:-1, 1:-1]
     points[face], walls[face] = top, colours
     inside = np.zeros(walls.shape[:2], bool)
@@ -90,7 +90,7 @@ def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pl
     under = loft.at(angles, ts, heights - 0.035 if lining else -loft.padding(ts) - 0.015)
     points, colours, inside = _skirted(loft.at(angles, ts, heights), under, colours, ring, 0 if lining else _SPLAY)
     left = np.arange(inside.shape[1]) < inside.shape[1] / 2
-    mesh = grid(points, colours, 180, loft.flipped, inside * (1 + left * (ridge > 0)))
+    mesh = grid(points, colours, 180, loft.flipped, inside * (1 + left * (ridge > 0.018)))
     if lining:
         mesh += grid(under[[0, *range(2, len(under) - 2), -1]] if trim else under, lining, 180, not loft.flipped)
     return mesh.on(loft.rig)

@@ -45,7 +45,7 @@ def horn(points, radii, colours, sides=6, steps=None):
     """A round sweep through the points. A single radius tapers to a point."""
     steps = steps or 3 * len(points) - 3
     radii = np.multiply(radii, (1, 0.85, 0.55, 0)) if np.isscalar(radii) else radii
-    return grid(_swept(points, radii, _polygon(sides), (0.9, 0.31, 0.2), steps), _banded(colours, steps), 100)
+    return grid(_swept(points, radii, _polygon(sides), (0.9, 0.31, 0.2), steps), _banded(colours, steps), 180)
 
 
 def spike(root, point, radius, colour, sides=4):

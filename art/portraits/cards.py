@@ -7,23 +7,25 @@ from cast import CAST
 from studio import draw_svg, picture, publish, run, shoot
 
 WIDTH, HEIGHT = 300, 420
+# Discs behind the fighter, paler towards the middle: radius, saturation and value.
+_BACKDROP = [(225, 0.9, 0.4), (185, 0.9, 0.68), (150, 0.72, 0.95), (112, 0.36, 1.0)]
 
 # For each character: the clip, the time in it, the turn towards the right, and the point that the camera looks at.
 _POSES = {
-    1: ("level_up_charged", 0.3, 20, (0, 2.6, 0)),
-    2: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    3: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    4: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    5: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    6: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    7: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    8: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    9: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    10: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    11: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    12: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    13: ("Fight Idle", 0, 40, (0, 2.6, 0)),
-    14: ("Fight Idle", 0, 40, (0, 2.6, 0)),
+    1: ("level_up_charged", 0.4, 18, (0, 2.65, 0.1)),
+    2: ("level_up_success", 0.9, 24, (0, 4.0, 0)),
+    3: ("Fight Idle", 0, 38, (0.2, 2.45, 0.5)),
+    4: ("Outro_hold", 1, 14, (-0.15, 3.05, 0)),
+    5: ("EnemyAttack1_hold", 0.3, 26, (0, 2.45, 0)),
+    6: ("player_get_ready_idle", 1, 18, (-0.1, 2.75, 0)),
+    7: ("EnemyAttack2_hold", 0.3, 24, (-0.4, 2.85, 0)),
+    8: ("Intro", 1.2, 18, (0.05, 1.4, 0.6)),
+    9: ("Intro", 1.2, 22, (0.15, 2.5, 1.1)),
+    10: ("Outro_hold", 1, 35, (0.1, 2.7, 0.3)),
+    11: ("Fight Idle", 0, 18, (0.1, 2.5, 0.4)),
+    12: ("EnemyAttack2_hold", 0.3, 30, (0.1, 2.45, 0.6)),
+    13: ("Fight Idle", 0, 12, (-0.05, 2.6, 0.6)),
+    14: ("Outro_hold", 1, 14, (0, 2.9, 0.4)),
 }
 
 
@@ -58,8 +60,8 @@ def _card(aura, content):
       <path d="{_outline(0)}" fill="#0a0e22"/>
       <g clip-path="url(#face)">
         <rect width="{WIDTH}" height="{HEIGHT}" fill="{tone(aura, 0.9, 0.24)}"/>
-        {"".join(f'<circle cx="150" cy="150" r="{radius}" fill="{tone(aura, 0.9, value)}"/>'
-                 for radius, value in ((235, 0.36), (175, 0.54), (120, 0.8)))}
+        {"".join(f'<circle cx="150" cy="150" r="{radius}" fill="{tone(aura, *strength)}"/>'
+                 for radius, *strength in _BACKDROP)}
         <path d="{_rays()}" fill="{tone(aura, 0.6, 1)}" opacity="0.22"/>
         {content}
       </g>
@@ -80,7 +82,7 @@ def _face(number):
 def _pose(scratch, number):
     clip, time, turn, (x, y, z) = _POSES[number]
     clip += "@monster" if CAST[f"{number}a"].monster else ""
-    return picture(scratch / f"pose_{number}.png", f"{number}b", (WIDTH, HEIGHT), (x, y - 1.0, z + 5.4), (x, y, z), 42,
+    return picture(scratch / f"pose_{number}.png", f"{number}b", (WIDTH, HEIGHT), (x, y - 0.6, z + 5.4), (x, y, z), 42,
                    clip=clip, time=time, turn=turn)
 
 
@@ -94,4 +96,4 @@ def export(scratch):
         scratch / "smear.png")
     draw_svg(_card(CAST["8a"].aura, f'<image href="smear.png" width="{WIDTH}" height="{HEIGHT}"/>'), scratch / "card_blur.png")
     for name in [*_POSES, "blur"]:
-        publish(scratch / f"card_{name}.png", f"assets/portraits/card_{name}.png", 96)
+        publish(scratch / f"card_{name}.png", f"assets/portraits/card_{name}.png", 160)

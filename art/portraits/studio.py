@@ -20,7 +20,7 @@ def picture(out, identifier, size, eye, target, fov, **pose):
     """Describes one fighter on transparency. `pose` holds a model's fields: clip, time, turn and position."""
     return {
         "out": str(out), "size": size, "transparent": True, "supersample": 3, "bloom": False,
-        "sun": (0.9, 0.8, 0.35),
+        "sun": (0.25, 0.8, 0.6),
         "camera": {"eye": eye, "target": target, "fov": fov},
         "models": [{"path": f"fighters/models/{identifier}.glb", "shadow": False, **pose}],
     }

@@ -15,13 +15,13 @@ from shapes import blade, feather
 AURA = "1eaaff"
 PALETTES = [
     palette("363e6a 2468f0 5868a8 b8d4f5 1ed8ff"),
-    palette("2a3058 1f8cff f0f6ff 1a3fb0 1ed8ff"),
+    palette("2a3058 1f8cff f0f6ff 9fdcff 1ed8ff"),
     palette("1d4fe0 414b80 e8f2ff 7fe6ff 1ed8ff"),
 ]
 
 
 def head(c, crest=1.0):
-    yield helms.face(c, c.suit, paint("4a5588")), helms.cheeks(c, c.armour), helms.bird(c, c.armour, lighter(STEEL, 0.5), 0.33, 0.1)
+    yield helms.face(c, c.suit, paint("8496cc")), helms.cheeks(c, c.armour), helms.bird(c, c.armour, lighter(STEEL, 0.5), 0.38, 0.1)
     for x, y, z, reach, rise in ((0, -0.08, 0.48, 0.68, 0.44), (0.12, -0.02, 0.44, 0.66, 0.26), (0.2, 0.04, 0.34, 0.56, 0.08)):
         root = np.array((x, y, z))
         quill = feather(root, root + np.multiply((x * 1.3, reach, rise), crest), 0.085, [c.armour, c.armour, c.suit, c.glow], X,

@@ -7,6 +7,8 @@ from colours import darker, palette
 from guardians import brisal, corvan, dovrak, kestar, lunric, oltrem, vashen
 from mesh import pair
 
+_TEAL = kestar.PALETTES[0].accent
+
 
 def _corvan(body, cloth, *headgear):
     c = body.colours
@@ -17,9 +19,9 @@ def _corvan(body, cloth, *headgear):
 
 def _flame_and_falcon(c):
     body = Body(c)
-    yield _corvan(body, c.accent, brisal.horns(c, 1.2))
-    yield pair(armour.gauntlet(body), kestar.feathered_pauldron(body, c.suit, c.accent),
-               wings.feathered(c.armour, c.accent, [c.suit, c.suit, c.suit, c.glow], 0.85, 6))
+    yield _corvan(body, _TEAL, brisal.horns(c, 1.2))
+    yield pair(armour.gauntlet(body), kestar.feathered_pauldron(body, c.accent, _TEAL),
+               wings.feathered(c.armour, _TEAL, [c.accent, c.accent, c.accent, c.glow], 0.85, 6))
 
 
 def _flame_and_bulwark(c):
@@ -48,13 +50,13 @@ def _moon_and_future(c):
 
 def _lion(c):
     body = Body(c, chest=1.08, arms=1.08, legs=1.05)
-    yield _corvan(body, c.accent, oltrem.mane(c.trim, c.glow, 1.1)), armour.mantle(body, c.accent, darker(c.accent), 0.7, 1.2)
+    yield _corvan(body, c.accent, oltrem.mane(oltrem.MANES[0], c.glow, 1.1)), armour.mantle(body, c.accent, darker(c.accent), 0.7, 1.2)
     yield pair(armour.gauntlet(body), armour.round_pauldron(body, size=1.2))
 
 
 # The letters are the partners: a to f are the first six guardians.
 FUSIONS = {
-    "ab": (_flame_and_falcon, palette("eef3f6 e02c38 14b4b0 ffc63f ff9a28")),
+    "ab": (_flame_and_falcon, palette("1c5a68 e02c38 f0f6f8 ffc63f ff9a28")),
     "ac": (_flame_and_bulwark, palette("45404f eba224 d92b38 ffe2a0 ff8a1e")),
     "bd": (_falcon_and_moon, palette("5a34b8 f4f2fc 16c4b8 c9b6f5 6affe6")),
     "ce": (_bulwark_and_future, palette("363c4c e8a022 66748e d6f5a8 b4ff3c")),

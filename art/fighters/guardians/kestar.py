@@ -12,8 +12,8 @@ from shapes import feather
 AURA = "14f0c8"
 PALETTES = [
     palette("128a92 f2f6f8 1fc4b8 f7c548 52ffe0"),
-    palette("e2ecf2 0fb0ac 0c6478 ffd04a 52ffe0"),
-    palette("0f5a70 ffffff 16d6c4 ffc933 40ffe0"),
+    palette("124858 12c0b8 eef6f8 ffd04a 52ffe0"),
+    palette("0f6a80 f8fcff 16d6c4 ffc933 40ffe0"),
 ]
 
 
@@ -42,7 +42,7 @@ def build(form, c):
     if form == 0:
         yield armour.cuirass(body, point=2.7), abdominals(body), pair(armour.thigh_flash(body), armour.armlet(body))
     else:
-        yield armour.cuirass(body), armour.emblem(body, c.accent if form == 2 else c.suit, [(50, 3.36), (66, 3.18), (56, 2.98)], 0.09), armour.lames(body), armour.tassets(body)
+        yield armour.cuirass(body), armour.emblem(body, c.accent, [(50, 3.36), (66, 3.18), (56, 2.98)], 0.09), armour.lames(body), armour.tassets(body)
         yield pair(_spurs(body.arm, 1.5, "forearm.L", [c.accent, c.glow]))
         head += [feather((0, -0.1 + y, 0.46), (0, 0.2 + y * 2.4, 1.0 - y), 0.09, [c.accent, c.accent, c.glow], X)
                  for y in (0, 0.16)]

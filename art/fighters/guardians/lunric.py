@@ -11,7 +11,7 @@ from shapes import arc, blade, feather, gem, shard
 AURA = "a85cff"
 PALETTES = [
     palette("6a42c2 efe9fa b79cf0 c9b6f5 b884ff"),
-    palette("e6dff7 7436e0 46258f f7e9b8 c080ff"),
+    palette("cdbff0 7436e0 46258f f7e9b8 c080ff"),
     palette("3b2688 f8f4ff 9a5cff ffe7a0 b870ff"),
 ]
 
@@ -49,9 +49,11 @@ def build(form, c):
     yield pair(armour.gauntlet(body, size=0.92, flare=0.1), armour.boot(body, knee=0.62))
     yield pair(armour.pointed_pauldron(body, size=0.78 + 0.12 * form, rise=(-14, 22, 30)[form], layers=2 if form else 1))
     yield armour.tabard(body, c.armour, 1.25 - 0.2 * form)
+    yield pair(armour.thigh_flash(body, c.accent), armour.armlet(body))
     if form == 0:
-        yield abdominals(body), pair(armour.thigh_flash(body, c.accent))
+        yield abdominals(body)
     else:
+        yield armour.lames(body)
         yield armour.coat_tails(body, c.armour, c.accent, 0.85 - 0.15 * form), armour.emblem(body, c.trim, [(40, 3.4)], 0.09)
         yield pair(crescent(body.arm.at(90, 1.55, 0.14), 0.26, c.trim, c.glow, FRONT, (0.45, 0, -0.9), X).on("forearm.L"))
     if form == 2:

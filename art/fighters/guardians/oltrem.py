@@ -16,9 +16,9 @@ AURA = "ffd23c"
 PALETTES = [
     palette("7d2342 e3ad3c a8384f f8e2a0 ffc83c"),
     palette("54183a ffc226 b81f48 fff3c8 ffe566"),
-    palette("f0e2c4 9c1840 ffc733 ffd24a ffdc50"),
+    palette("4a1434 f8f0dc d01e48 ffc733 ffdc50"),
 ]
-_MANES = [paint("c4701f"), paint("b02340"), paint("fff4dc")]
+MANES = [paint("c4701f"), paint("b02340"), paint("ff9a2a")]
 
 
 def mane(colour, tips, size=1.0):
@@ -33,8 +33,8 @@ def mane(colour, tips, size=1.0):
 
 
 def _head(c, form):
-    gold = c.accent if form == 2 else c.armour
-    yield helms.face(c, gold, gold), helms.brow(darker(gold, 0.15), 0.44), mane(_MANES[form], c.glow if form == 2 else None, 1 + 0.1 * form)
+    gold = c.trim if form == 2 else c.armour
+    yield helms.face(c, gold, gold), helms.brow(darker(gold, 0.15), 0.44), mane(MANES[form], c.glow if form == 2 else None, 1 + 0.1 * form)
     muzzle = rod((0, -0.15, 0.12), (0, -0.39, 0.09), [(0, 0.13, 0.13, 0.06), (0.8, 0.11, 0.075, 0.06), (1, 0.06, 0.04), (1.02, 0)], Z,
                  squareness=2.6)
     yield muzzle.skin(lambda angle, t: gold if angle < 45 else c.trim, 8)
@@ -53,14 +53,15 @@ def build(form, c):
     size = 1.0 + 0.15 * form
     yield figure(body), core(body, 10, 1.0, 0.135, 2.97), armour.belt(body), on_head(_head(c, form))
     yield pair(armour.gauntlet(body, size=1.2), armour.boot(body, knee=None), armour.round_pauldron(body, size=size))
-    cloth = c.armour if form == 2 else c.accent
+    cloth = c.accent
     yield armour.mantle(body, cloth, darker(cloth, 0.35), (1.55, 0.8, 0.55)[form], 0.95 + 0.17 * form)
     yield armour.tabard(body, c.accent, 1.45 - 0.15 * form)
     if form == 0:
         yield armour.pectorals(body), abdominals(body), pair(armour.thigh_flash(body))
         return
     dome = armour.dome(size)
-    yield armour.cuirass(body), armour.emblem(body, c.accent, [(22, 3.36), (48, 3.22), (52, 2.98), (20, 2.76)], 0.06)
+    yield pair(armour.thigh_flash(body))
+    yield armour.cuirass(body), armour.emblem(body, c.trim if form == 2 else c.accent, [(22, 3.36), (48, 3.22), (52, 2.98), (20, 2.76)], 0.06)
     yield armour.lames(body), armour.tassets(body)
     yield pair(blade([dome.at(angle, 0.55, -0.03), dome.at(angle, 0.3, 0.16), dome.at(angle, 0.75, 0.36)], (0.1, 0.08, 0), c.trim,
                      thickness=0.7).on(PAULDRON) for angle in (35, 90, 145))

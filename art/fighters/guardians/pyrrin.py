@@ -15,7 +15,7 @@ AURA = "ff2ea6"
 PALETTES = [
     palette("b81f78 f6eddc 70205c e8c08a ff4cb0"),
     palette("4e1c50 f0288f f6eddc fff0d8 ff54b8"),
-    palette("f6eddc 6a1a62 ff2f9e ffd27a ff3ca8"),
+    palette("e0248e 4e1c58 f6eddc ffd27a ff3ca8"),
 ]
 
 
@@ -38,7 +38,7 @@ def _forearm_blade(body, length):
 def build(form, c):
     body = Body(c, chest=0.92, waist=0.82, arms=0.86, legs=0.92, shins=0.85)
     head = [helms.mask(c, c.armour if form else c.suit, BONE, helms.FIERCE), helms.brow(c.trim, 0.5),
-            pair(plate(helms.SKULL, [(12, -0.06, -0.05), (45, -0.03, 0.1), (90, 0.05, 0.26)], c.accent if form == 2 else c.suit, lift=0.015)),
+            pair(plate(helms.SKULL, [(12, -0.06, -0.05), (45, -0.03, 0.1), (90, 0.05, 0.26)], c.suit, lift=0.015)),
             pair(_antler(c, form)),
             pair(shard((0.19, 0.0, 0.24), (0.44, 0.2, 0.42), 0.07, c.armour, (0.5, -1, 0))),
             blade([(0, 0.15, 0.45), (0, 0.42, 0.4), (0, 0.52, 0.05), (0, 0.66, -0.2)], (0.04, 0.11, 0.08, 0), c.accent, X, thickness=0.6)]
@@ -49,7 +49,8 @@ def build(form, c):
         yield armour.pointed_pauldron(body, size=0.95), join(armour.round_pauldron(body, size=0.8)).mirrored()
         return
     yield armour.cuirass(body, point=2.48), armour.emblem(body, c.accent, [(26, 3.42), (56, 3.26)], 0.055), armour.collar(body, height=3.8)
-    yield pair(armour.pointed_pauldron(body, rise=18)), armour.coat_tails(body, c.armour, c.accent, 1.0)
+    yield pair(armour.pointed_pauldron(body, rise=18)), armour.coat_tails(body, c.armour, c.suit, 1.0)
+    yield pair(armour.thigh_flash(body))
     if form == 2:
         rays = [(48, 1.5), (72, 1.75), (96, 1.7), (120, 1.5)]
         yield pair(wings.fan(lambda root, point: shard(root, point, 0.12, BONE, armour.WING_FACING, edge=c.glow), rays, gap=0.55))

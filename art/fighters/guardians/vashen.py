@@ -31,7 +31,7 @@ def _head(c, form):
                     (0.37, 0, 0, 0, -0.06)], {0: (0, 0, 0.39), 1: (0, -1, 0.26)}, Z, prow=1.5)
     yield skull.skin(c.suit, 12), fairing.skin(lambda angle, t: c.armour if angle > 22 else c.accent, 16, 25)
     yield inlay(skull, about(0, (0, 0.1, 0.34), (100, 0.2, 0.38)), RECESS, 0.008)
-    yield plate(skull, about(0, (0, 0.14, 0.235), (45, 0.2, 0.28), (92, 0.28, 0.32)), c.hot, lift=0.02, ridge=0.02)
+    yield plate(skull, about(0, (0, 0.14, 0.235), (45, 0.2, 0.28), (92, 0.28, 0.32)), lighter(c.glow, 0.3), lift=0.02, ridge=0.02)
     yield plate(skull, about(0, (0, -0.07, 0.1), (45, 0.0, 0.155), (100, 0.08, 0.22)), lighter(c.suit, 0.25), lift=0.02, ridge=0.03, rows=2)
     yield pair(shard((0.29, -0.08, 0.1), (0.4, 0.34, 0.6 + 0.16 * form), 0.08, c.armour, X, edge=c.glow),
                plate(skull, [(44, -0.04, 0.0), (75, 0.0, 0.15), (125, 0.05, 0.24)], c.armour, lift=0.045))
