@@ -2,6 +2,7 @@
 
 #include "platform/render/view.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scene/battle/battle.hpp"
 #include "scene/menu/language_panel.hpp"
 #include "scene/screen_fit.hpp"
 
@@ -27,6 +28,7 @@ GameScene::GameScene(Object& sceneRoot)
       adverts(gameCanvas.Owner().AddChild("Adverts")) {
   BuildScreenFit(*this);
   BuildLanguages(*this);
+  BuildBattle(*this);
 }
 
 }  // namespace pellumar

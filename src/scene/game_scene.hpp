@@ -5,11 +5,24 @@
 
 namespace pellumar {
 
+class ACTVersusScript;
+class ActionAnimationManager;
+class AudioManagerScript;
 class Camera;
+class CameraManagersScript;
 class Canvas;
 class ChangeLanguageScript;
+class GAMECORESCRIPT;
+class GateControllerScript;
+class HealthBarManager;
+class LightingManagerScript;
+class NewPoolManager;
+class SavingUtilities;
 class ScreenSizeManagers;
+class StaticScript;
+class TovraneSave;
 class UserLanguageScript;
+class VFXManagerScript;
 
 // What the files that build the scene share: its main objects and its managers.
 struct GameScene {
@@ -39,6 +52,31 @@ struct GameScene {
   ScreenSizeManagers* screenSize = nullptr;
   UserLanguageScript* textStore = nullptr;
   ChangeLanguageScript* languagePanel = nullptr;
+
+  // The battle's managers.
+  StaticScript* registry = nullptr;
+  GAMECORESCRIPT* gamecore = nullptr;
+  ACTVersusScript* act = nullptr;
+  ActionAnimationManager* director = nullptr;
+  NewPoolManager* spawner = nullptr;
+  CameraManagersScript* cameras = nullptr;
+  AudioManagerScript* audio = nullptr;
+  LightingManagerScript* lighting = nullptr;
+  HealthBarManager* healthBars = nullptr;
+  VFXManagerScript* vfx = nullptr;
+  GateControllerScript* menuGate = nullptr;  // comes and goes with `selection`
+
+  Object* gameData = nullptr;  // carries the next two; hidden until the menu starts the save manager
+  SavingUtilities* saveManager = nullptr;
+  TovraneSave* saveRecord = nullptr;
+
+  // The battle's 3D space, and what the menu's loader makes or shows in it on first need.
+  Object* arena = nullptr;
+  ObjectTemplate actionCamRig;
+  ObjectTemplate stageCamArmature;
+  Object* energyParticles = nullptr;
+  Object* explosionParticles = nullptr;
+  Object* buildingRubbleParticles = nullptr;
 };
 
 }  // namespace pellumar

@@ -93,6 +93,7 @@ Sequence GAMECORESCRIPT::BackToFrontCoroutines() {
   StopBattle();
   StaticScript::SelectOn = true;
   _actionAnimationScript->GetAllCharToPool();
+  _poolmanager->HideStages();
   _audioMan->StopAllBreathSound();
   _audioMan->StopStageMusic();
   co_await Until{[] { return !_waitForSave; }};

@@ -40,6 +40,8 @@ class StageSwitcher : public Component {
   void ReactivateStage();
   void ReactivateSkybox();
   void MakeStageShakeActive();
+  // For the menus, which stand elsewhere.
+  void HideStages() { ShowOnly(nullptr); }
 
  private:
   void ShowOnly(const Scenery* scenery);
