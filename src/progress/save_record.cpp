@@ -6,25 +6,40 @@
 #include "platform/storage/preferences.hpp"
 
 namespace pellumar {
+namespace {
 
-int& SaveRecord::Mask(UnlockMask mask) {
-  const std::array masks{&LeftCharOpened, &RightCharOpened, &VS_A_Opened, &VS_B_Opened};
-  return *masks[static_cast<int>(mask)];
-}
+struct StoredField {
+  std::string_view key;
+  int SaveRecord::*field;
+};
+
+constexpr StoredField kCounters[] = {{"CurrentSpin", &SaveRecord::CurrentSpin},
+                                     {"TotalSpin", &SaveRecord::TotalSpin},
+                                     {"SpinCounter", &SaveRecord::SpinCounter},
+                                     {"CurrentJoker", &SaveRecord::CurrentJoker}};
+// In the order of `UnlockMask`.
+constexpr StoredField kMasks[] = {{"LeftChar", &SaveRecord::LeftCharOpened},
+                                  {"RightChar", &SaveRecord::RightCharOpened},
+                                  {"VS_A", &SaveRecord::VS_A_Opened},
+                                  {"VS_B", &SaveRecord::VS_B_Opened}};
+
+}  // namespace
+
+int& SaveRecord::Mask(UnlockMask mask) { return this->*kMasks[static_cast<int>(mask)].field; }
 
 void SaveRecord::StoreCounters() const {
-  Prefs().SetInt("CurrentSpin", CurrentSpin);
-  Prefs().SetInt("TotalSpin", TotalSpin);
-  Prefs().SetInt("SpinCounter", SpinCounter);
-  Prefs().SetInt("CurrentJoker", CurrentJoker);
+  for (const StoredField& counter : kCounters) Prefs().SetInt(counter.key, this->*counter.field);
 }
 
 void SaveRecord::StoreAll() const {
   StoreCounters();
-  Prefs().SetInt("LeftChar", LeftCharOpened);
-  Prefs().SetInt("RightChar", RightCharOpened);
-  Prefs().SetInt("VS_A", VS_A_Opened);
-  Prefs().SetInt("VS_B", VS_B_Opened);
+  for (const StoredField& mask : kMasks) Prefs().SetInt(mask.key, this->*mask.field);
+}
+
+void SaveRecord::LoadAll() {
+  for (const StoredField& mask : kMasks) this->*mask.field = Prefs().GetInt(mask.key);
+  for (const StoredField& counter : kCounters)
+    this->*counter.field = std::max(0, Prefs().GetInt(counter.key));
 }
 
 int SaturatingSum(int counter, int amount) {

@@ -34,6 +34,8 @@ struct SaveRecord {
   // Write the record into the preferences: its four counters, or its masks as well.
   void StoreCounters() const;
   void StoreAll() const;
+  // A key that is missing gives 0, and so does a counter that is negative. The date is not kept there.
+  void LoadAll();
 
   bool operator==(const SaveRecord&) const = default;
 };

@@ -8,7 +8,7 @@ constexpr int kMissionBits = kMissionsPerCharacter - 1;
 constexpr int kFormBits = kFormCount - 1;
 constexpr int kFirstLockedCharacter = 3;
 
-// The upper bits of a form mask are never won, but a stored mask may carry them.
+// The upper bits of a form mask are never won. Shards buy those of the characters.
 constexpr int kFirstThirdFormBit = 15;
 constexpr int kFirstSpecialBit = 20;
 constexpr int kFirstCharacterBit = 24;
@@ -63,6 +63,14 @@ std::vector<UnlockBit> BitsOpenedBy(MissionKey won) {
         {red ? UnlockMask::RedForms : UnlockMask::BlueForms, charactersBefore * kFormBits + won.mission / 2});
   }
   return bits;
+}
+
+UnlockBit BitThatOpens(CharacterCode lock) {
+  const int number = NumberInTeam(lock.character);
+  Assert(lock.form > 1 || number >= kFirstLockedCharacter, "{} has no lock", lock.Text());
+  return {TeamOf(lock.character) == Team::Red ? UnlockMask::RedForms : UnlockMask::BlueForms,
+          lock.form == 1 ? kFirstCharacterBit + number - kFirstLockedCharacter
+                         : (number - 1) * kFormBits + lock.form - 1};
 }
 
 void OpenFlagsOf(UnlockBit bit) {

@@ -44,6 +44,9 @@ struct UnlockBit {
 // The bits that winning a mission stores.
 std::vector<UnlockBit> BitsOpenedBy(MissionKey won);
 
+// The bit that a payment stores for a locked form, or for a locked character when given its first form.
+UnlockBit BitThatOpens(CharacterCode lock);
+
 // Sets the flags that a bit stands for, whether it was just won or is being restored.
 void OpenFlagsOf(UnlockBit bit);
 

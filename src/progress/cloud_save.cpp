@@ -1,0 +1,144 @@
+// The save manager's dealings with the cloud: sign-in, the load and merge, and the commit.
+#include "platform/storage/data_folder.hpp"
+#include "platform/ui/widgets.hpp"
+#include "progress/cloud_record.hpp"
+#include "progress/save_manager.hpp"
+#include "progress/save_notices.hpp"
+#include "progress/shard_dialog.hpp"
+#include "progress/shard_wallet.hpp"
+
+namespace pellumar {
+
+void SavingUtilities::RequestSignIn(SavedGames::SignInKind kind) {
+  cloud->SignIn(kind, [this](CloudStatus status) { ProcessAuthentication(status); });
+}
+
+void SavingUtilities::ProcessAuthentication(CloudStatus status) {
+  if (status == CloudStatus::Done) LoadCloudData();
+}
+
+void SavingUtilities::LoadCloudData() {
+  if (cloud->IsSignedIn()) {
+    OpenSavedGame(Purpose::Loading);
+    SetStatus("LOAD SUCCESS");
+  } else {
+    OfferRetry(Purpose::Loading);
+    SetStatus("LOAD ERROR");
+    LoadGameDataFromTallybook();
+  }
+}
+
+void SavingUtilities::SaveData() {
+  _gamecore->SaveSpinToTallybook();
+  if (_adsLoaded && cloud->IsSignedIn()) {
+    OpenSavedGame(Purpose::Saving);
+  } else {
+    ShardWallet::_waitForSave = false;
+  }
+}
+
+Sequence SavingUtilities::SaveRetry_Coroutines(float seconds) {
+  co_await Seconds{seconds};
+  SaveData();
+}
+
+void SavingUtilities::OpenSavedGame(Purpose purpose) {
+  cloud->Open(SAVE_NAME, [this, purpose](CloudStatus status, const SaveSlot& game) {
+    OnSavedGameOpened(status, game, purpose);
+  });
+}
+
+void SavingUtilities::OnSavedGameOpened(CloudStatus status, const SaveSlot& game, Purpose purpose) {
+  GameDataToString();
+  if (status == CloudStatus::Done) {
+    SetStatus("REQUEST SUCCESS");
+    return purpose == Purpose::Saving && slotIsMerged_ ? CloudSaveGame(game) : CloudLoadGame(game, purpose);
+  }
+  OfferRetry(purpose);
+  if (purpose == Purpose::Saving) {
+    SetStatus("ERROR NO 3-m");
+  } else {
+    SetStatus(_cloudsavenotif ? fmt::format("Error Saving{}", NameOf(status)) : "ERROR NO 3-b");
+  }
+  LoadGameDataFromTallybook();
+}
+
+void SavingUtilities::CloudLoadGame(const SaveSlot& game, Purpose purpose) {
+  cloud->Read(game, [this, game, purpose](CloudStatus status, const std::string& bytes) {
+    OnSavedGameDataRead(status, bytes, game, purpose);
+  });
+  SetStatus("DATA LOADING");
+}
+
+void SavingUtilities::OnSavedGameDataRead(CloudStatus status, const std::string& bytes, const SaveSlot& game,
+                                          Purpose purpose) {
+  if (status != CloudStatus::Done) return OfferRetry(purpose);
+  SetStatus("DATA READING");
+  const bool slotWasEmpty = !MergeCloudBytes(bytes);
+  slotIsMerged_ = true;
+  if (slotWasEmpty) {
+    _jsonDataReceived = std::string("0");
+    const StateSaver blank;
+    _tovrane_save->date = blank.date;
+    _tovrane_save->month = blank.month;
+    _tovrane_save->year = blank.year;
+  }
+  if (purpose == Purpose::Saving) {
+    CloudSaveGame(game);
+  } else if (slotWasEmpty) {
+    SaveData();
+  }
+  Run(OpeningUnlockedChar());
+  if (_status) _status->Owner().Hide();
+}
+
+// False if the bytes hold no record.
+bool SavingUtilities::MergeCloudBytes(const std::string& bytes) {
+  if (bytes.empty()) return false;
+  const std::optional<StateSaver> stored = StateSaver::Parse(bytes);
+  if (!stored) {
+    Log("The cloud's saved game is not a save record; its {} bytes go to {}", bytes.size(),
+        kRejectedSaveFile);
+    PlayerData().Write(kRejectedSaveFile, bytes);
+    return false;
+  }
+  _jsonDataReceived = bytes;
+  stored->MergeInto(*_tovrane_save);
+  _gamecore->_jumlahSpin = _tovrane_save->CurrentSpin;
+  // The menus store the counters alone, which could keep another device's payment without what it bought.
+  _gamecore->SaveSpinToTallybook();
+  return true;
+}
+
+void SavingUtilities::CloudSaveGame(const SaveSlot& game) {
+  if (cloud->IsSignedIn()) {
+    cloud->Commit(game, GameDataToString(), [this](CloudStatus status) { OnSavedGameDataWritten(status); });
+  } else {
+    ShardWallet::_waitForSave = false;
+  }
+}
+
+void SavingUtilities::OnSavedGameDataWritten(CloudStatus status) {
+  if (status != CloudStatus::Done) return OfferRetry(Purpose::Saving);
+  ShardWallet::_waitForSave = false;
+  isCloudDataLoaded = true;
+}
+
+const std::string& SavingUtilities::GameDataToString() {
+  _jsonDataSent = StateSaver::Of(*_tovrane_save).Text();
+  return _jsonDataSent;
+}
+
+void SavingUtilities::OfferRetry(Purpose purpose) {
+  if (purpose == Purpose::Saving) {
+    (BuyWithShardScript::buyResultSuccess ? _buyScript->_retrySavePage : _gamecore->_retrySavePage)->Show();
+  } else if (_cloudsavenotif) {
+    _cloudsavenotif->_showRetryButton->Show();
+  }
+}
+
+void SavingUtilities::SetStatus(std::string text) {
+  if (_status) _status->text = std::move(text);
+}
+
+}  // namespace pellumar
