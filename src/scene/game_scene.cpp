@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.hpp"
 #include "scene/battle/battle.hpp"
 #include "scene/menu/language_panel.hpp"
+#include "scene/minigames/mini_games.hpp"
 #include "scene/screen_fit.hpp"
 
 namespace pellumar {
@@ -29,6 +30,7 @@ GameScene::GameScene(Object& sceneRoot)
   BuildScreenFit(*this);
   BuildLanguages(*this);
   BuildBattle(*this);
+  BuildMiniGames(*this);
 }
 
 }  // namespace pellumar

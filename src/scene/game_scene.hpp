@@ -74,6 +74,7 @@ struct GameScene {
   Object* arena = nullptr;
   ObjectTemplate actionCamRig;
   ObjectTemplate stageCamArmature;
+  ObjectTemplate beatEmFolder;  // for the mini-games' layer
   Object* energyParticles = nullptr;
   Object* explosionParticles = nullptr;
   Object* buildingRubbleParticles = nullptr;

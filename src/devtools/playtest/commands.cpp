@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devtools/playtest/autoplayer.hpp"
 #include "devtools/playtest/fields.hpp"
 #include "devtools/playtest/parse.hpp"
 #include "devtools/playtest/playtest.hpp"
@@ -67,6 +68,26 @@ Answer BackCommand(Playtest& playtest, const Words&) {
   return Done();
 }
 
+Answer FightCommand(Playtest& playtest, const Words& words) {
+  // In the order of their enumerations.
+  constexpr std::array<std::string_view, 3> kSkills{"perfect", "average", "idle"};
+  constexpr const char* kResults[] = {"running", "win", "loss"};
+  constexpr const char* kPhases[] = {"attack", "block", "defence", "special", "levelup"};
+
+  const auto skill = std::find(kSkills.begin(), kSkills.end(), words[0]);
+  if (skill == kSkills.end()) return Error("the skill must be perfect, average or idle");
+  const auto seconds = SecondsAt(words, 1, Autoplayer::kLongestBattle);
+  if (!seconds) return BadSeconds();
+
+  Autoplayer player(playtest, static_cast<Skill>(skill - kSkills.begin()));
+  const FightReport& report = player.Play(*seconds);
+  Answer phases = Answer::array();
+  for (const Phase phase : report.phases) phases.push_back(kPhases[static_cast<int>(phase)]);
+  return {{"result", kResults[static_cast<int>(report.result)]},
+          {"seconds", std::round(report.seconds * 100.0) / 100},
+          {"phases", phases}};
+}
+
 // `get` with one word, `set` with two.
 Answer FieldCommand(Playtest& playtest, const Words& words) {
   const FieldTable fields = PlaytestFields(playtest);
@@ -109,6 +130,7 @@ constexpr Command kCommands[] = {
     {"press", "NAME [SECONDS]", 1, 2, PressCommand},
     {"tap", "X Y", 2, 2, TapCommand},
     {"back", "", 0, 0, BackCommand},
+    {"fight", "SKILL [SECONDS]", 1, 2, FightCommand},
     {"get", "Class.field", 1, 1, FieldCommand},
     {"set", "Class.field VALUE", 2, 2, FieldCommand},
     {"shot", "FILE.png", 1, 1, ShotCommand},

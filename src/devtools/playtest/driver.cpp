@@ -72,9 +72,13 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::Send(const InputEvent& event) { host_->scripted.push_back(event); }
 
-void Driver::Tap(Vec2 position) {
+void Driver::SendTap(Vec2 position) {
   Send({InputEvent::Kind::TouchDown, 0, position});
   Send({InputEvent::Kind::TouchUp, 0, position});
+}
+
+void Driver::Tap(Vec2 position) {
+  SendTap(position);
   Frames();
 }
 

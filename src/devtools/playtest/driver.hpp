@@ -35,8 +35,9 @@ class Driver {
   // False if the time ran out.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
 
-  // Input arrives in the next frame. `Tap`, `Press` and `Back` run that frame; `Send` does not.
+  // Input arrives in the next frame. `Tap`, `Press` and `Back` run that frame; `Send` and `SendTap` do not.
   void Send(const InputEvent& event);
+  void SendTap(Vec2 position);
   void Tap(Vec2 position);
   // Waits until the button can be pressed. False if the time ran out.
   [[nodiscard]] bool Press(std::string_view button, float seconds = 30);

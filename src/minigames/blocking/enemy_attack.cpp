@@ -46,7 +46,7 @@ Sequence EnemyAttckScript::EnablePreparationCoroutines() {
 
 void EnemyAttckScript::ShowAttackNumber(int attack) {
   currentAttackNumber = attack;
-  _BarNumber->text = "0" + std::to_string(attack);
+  _BarNumber->text = fmt::format("{:02}", attack);
 }
 
 void EnemyAttckScript::ResetBar() {

@@ -62,7 +62,7 @@ Sequence PlayerSpecialScript::GoOpenThePowerAdderFolderCoroutines() {
 
 Sequence PlayerSpecialScript::SettingPowerAdderActiveCoroutines() {
   allScreenButton->interactable = false;
-  percentageText->text = "0";
+  percentageText->text = std::to_string(0);
   HideAll({&percentageText->Owner(), frameBar, clock.timeText, buttonMask, directionText});
   fillBar->SetFill(0);
   clock.Set(kAddingTime);

@@ -87,14 +87,12 @@ void AddScreenEffects(GameScene& game) {
   game.vfx->_OffColor = palette::kRed;
 }
 
-// Empty stand-ins for the screens that the mini-games, the menus and the adverts bind later.
+// Empty stand-ins for the screens that the menus and the adverts bind later.
 void AddEmptyScreens(GameScene& game) {
   GAMECORESCRIPT& battle = *game.gamecore;
   for (Object** screen :
-       {&battle._enemyAttackFolder, &battle._playerDefenseFolder, &battle._playerSpecialFolder,
-        &battle._playerLevelUpFolder, &battle._backButton, &battle._saveGameText, &battle._retrySavePage,
-        &battle._black_Screen, &battle.RewardInterstitialContainer,
-        &battle._earnedReward_Interstitial_Container}) {
+       {&battle._backButton, &battle._saveGameText, &battle._retrySavePage, &battle._black_Screen,
+        &battle.RewardInterstitialContainer, &battle._earnedReward_Interstitial_Container}) {
     *screen = &game.dialogs.AddHiddenChild("Empty screen");
   }
 }
