@@ -35,6 +35,8 @@ class Mixer::Voice {
     alSourcef(source_, AL_GAIN, std::max(sound.volume, 0.f));
     alSourcef(source_, AL_PITCH, sound.pitch);
 
+    // A source that has run dry counts all of its buffers as played, even fresh ones, until it is restarted.
+    const bool idle = Query(AL_SOURCE_STATE) != AL_PLAYING;
     for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
       ALuint buffer = 0;
       alSourceUnqueueBuffers(source_, 1, &buffer);
@@ -42,9 +44,7 @@ class Mixer::Voice {
     }
     // One more buffer each frame spreads the decoding of a new sound over its first frames.
     if (buffersUsed_ < buffers_.size()) Queue(buffers_[buffersUsed_++], sound.loop);
-    if (Query(AL_SOURCE_STATE) != AL_PLAYING && Query(AL_BUFFERS_QUEUED) > Query(AL_BUFFERS_PROCESSED)) {
-      alSourcePlay(source_);
-    }
+    if (idle && Query(AL_BUFFERS_QUEUED) > 0) alSourcePlay(source_);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/audio/sound.hpp"
 
 #include "platform/core/assets.hpp"
+#include "platform/scene/object.hpp"
 
 namespace pellumar {
 namespace {
@@ -44,7 +45,8 @@ const SoundClip* LoadSound(std::string_view name) {
 
 void SoundSource::Play() {
   static std::uint64_t takes = 0;
-  if (!IsRunning()) return;
+  // Not `IsRunning`: the caller may be hearing of the same showing just before this source does.
+  if (!IsEnabled() || !Owner().IsActive()) return;
   playing_ = clip;
   startedAt_ = Time().realNow;
   take_ = ++takes;
