@@ -10,6 +10,11 @@ class StaticsRestorer : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Keeps the graphics driver loaded: once it is gone, what its globals held would be reported as our leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 int main(int count, char** words) {
   testing::InitGoogleMock(&count, words);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
