@@ -20,9 +20,17 @@ _ARM = [
     (0.86, 0.155, 0.165), (1.0, 0.14), (1.14, 0.17), (1.35, 0.195), (1.68, 0.145), (2.05, 0.105),
 ]
 _LEG = [
-    (-0.22, 0.1), (0.0, 0.21, 0.22, 0.26), (0.25, 0.265, 0.29, 0.27), (0.52, 0.255, 0.28, 0.24), (0.82, 0.185, 0.2, 0.17),
-    (1.0, 0.16, 0.18, 0.15), (1.13, 0.17, 0.16, 0.19), (1.34, 0.205, 0.17, 0.27), (1.62, 0.15, 0.14, 0.17),
-    (1.86, 0.115, 0.125), (2.08, 0.12, 0.14),
+    (-0.22, 0.1),
+    (0.0, 0.21, 0.22, 0.26),
+    (0.25, 0.265, 0.29, 0.27),
+    (0.52, 0.255, 0.28, 0.24),
+    (0.82, 0.185, 0.2, 0.17),
+    (1.0, 0.16, 0.18, 0.15),
+    (1.13, 0.17, 0.16, 0.19),
+    (1.34, 0.205, 0.17, 0.27),
+    (1.62, 0.15, 0.14, 0.17),
+    (1.86, 0.115, 0.125),
+    (2.08, 0.12, 0.14),
 ]
 _FOOT = [
     (-0.24, 0.0), (-0.21, 0.12, 0.16, 0.06), (-0.02, 0.155, 0.28, 0.06), (0.16, 0.17, 0.21, 0.06),
@@ -61,7 +69,7 @@ def figure(body):
     """The trunk and limbs in a close suit, as far as they show past gauntlets and boots."""
     suit = body.colours.suit
     yield body.torso.skin(suit, 16, 180)
-    yield body.neck.skin(darker(suit, 0.2), 8)
+    yield body.neck.skin(darker(suit, 0.2), 6, 180)
     yield pair(body.arm.skin(suit, 10, 180, span=(-1, 1.4)), body.leg.skin(suit, 12, 180, span=(-1, 1.2)))
 
 
@@ -101,7 +109,7 @@ def fist(colour, guard, size=1.0):
     ]
     thumb = horn([(0, -0.1, 0.03), (-0.09, -0.17, 0.15), (-0.16, -0.04, 0.23)], (0.07, 0.065, 0.04), colour, 5, 3)
     back = plate(_PALM, about(90, (0, -0.02, 0.26), (26, -0.02, 0.22), (52, 0.0, 0.16)), guard, lift=0.025, ridge=0.025)
-    return on_wrist(_PALM.skin(darker(colour, 0.25), 8), fingers, thumb, back, size=size)
+    return on_wrist(_PALM.skin(darker(colour, 0.25), 8, 180), fingers, thumb, back, size=size)
 
 
 def claw(colour, talon=BONE, size=1.0):
@@ -116,7 +124,8 @@ def paw(body, colour, talon=BONE):
     """A foot with three clawed toes."""
     yield body.foot.skin(colour, 8)
     for spread in np.multiply((-0.13, 0, 0.13), body.foot_size):
-        toe = [(0.44 + spread * 0.7, -0.2, 0.13), (0.45 + spread * 1.2, -0.47, 0.13), (0.45 + spread * 1.5, -0.72, 0.01)]
+        toe = [(0.44 + spread * 0.7, -0.2, 0.13), (0.45 + spread * 1.2, -0.47, 0.13),
+               (0.45 + spread * 1.5, -0.72, 0.01)]
         yield horn(toe, 0.1 * body.foot_size, [colour, talon], 5, 4).on(rigging.FOOT)
 
 

@@ -9,7 +9,7 @@ from loft import Loft, rod
 from mesh import FRONT, Y, Z, join, pair
 from plates import about, inlay, plate, stripe
 from rigging import PAULDRON, joint
-from shapes import blade, gem, turning
+from shapes import blade, turning
 
 _KNEE = rigging.chain("thigh.L", ("shin.L", 0.4))
 
@@ -55,8 +55,10 @@ def collar(body, colour=None, height=3.72, spread=0.42):
 
 def belt(body, colour=None):
     c = body.colours
-    yield plate(body.torso, about(0, (0, 2.12, 2.27), (60, 2.22, 2.34), (180, 2.22, 2.34)), colour or c.trim, lift=0.045)
-    yield plate(body.torso.padded({0: 0.03}), about(0, (0, 1.9, 2.3), (22, 2.12, 2.33)), c.armour, c.trim, ridge=0.04, rows=2)
+    yield plate(body.torso, about(0, (0, 2.12, 2.27), (60, 2.22, 2.34), (180, 2.22, 2.34)), colour or c.trim,
+                lift=0.045)
+    yield plate(body.torso.padded({0: 0.03}), about(0, (0, 1.9, 2.3), (22, 2.12, 2.33)), c.armour, c.trim, ridge=0.04,
+                rows=2)
 
 
 def _skirt_guide(body, flare):
@@ -70,7 +72,8 @@ def tassets(body, colour=None, hem=1.6, flare=0.1):
     """A pointed plate hung over each hip."""
     c = body.colours
     outline = about(88, (0, hem, 2.26), (42, hem + 0.3, 2.24))
-    return pair(plate(_skirt_guide(body, flare), outline, colour or c.armour, c.trim, ridge=0.04, lining=darker(c.suit)))
+    return pair(plate(_skirt_guide(body, flare), outline, colour or c.armour, c.trim, ridge=0.04,
+                      lining=darker(c.suit)))
 
 
 def coat_tails(body, colour, lining, hem=0.9):
@@ -80,14 +83,15 @@ def coat_tails(body, colour, lining, hem=0.9):
 
 def tabard(body, colour, hem=1.2):
     outline = about(0, (0, hem, 2.16), (19, hem + 0.22, 2.2))
-    return plate(_skirt_guide(body, 0), outline, colour, body.colours.trim, lining=darker(colour), rows=3).on(rigging.BETWEEN_LEGS)
+    return plate(_skirt_guide(body, 0), outline, colour, body.colours.trim, lining=darker(colour),
+                 rows=3).on(rigging.BETWEEN_LEGS)
 
 
 def pointed_pauldron(body, colour=None, size=1.0, rise=12, layers=2):
     """Keeled shells that sweep out to an upturned point, each tucked under the one above."""
     c = body.colours
-    sections = [(0, 0.17, 0.16, 0.1, 0.06), (0.22, 0.33, 0.39, 0.3), (0.46, 0.34, 0.39, 0.28), (0.72, 0.22, 0.25, 0.14, 0.1),
-                (1, 0.005, 0.005, 0.005, 0.36)]
+    sections = [(0, 0.17, 0.16, 0.1, 0.06), (0.22, 0.33, 0.39, 0.3), (0.46, 0.34, 0.39, 0.28),
+                (0.72, 0.22, 0.25, 0.14, 0.1), (1, 0.005, 0.005, 0.005, 0.36)]
     guide = rod((0.36, 0.02, 3.1), (1.26, 0.02, 3.1), sections, Z, prow=1.7)
     outline = about(0, (0, 0.03, 1), (60, 0.03, 1), (90, 0.1, 0.99))
     shoulder = joint("upper_arm.L")
@@ -127,7 +131,8 @@ def gauntlet(body, colour=None, size=1.08, **cut):
 
 
 def armlet(body):
-    return plate(body.arm, about(90, (0, 0.42, 0.6), (70, 0.38, 0.48), (180, 0.38, 0.48)), body.colours.armour, lift=0.02)
+    return plate(body.arm, about(90, (0, 0.42, 0.6), (70, 0.38, 0.48), (180, 0.38, 0.48)), body.colours.armour,
+                 lift=0.02)
 
 
 def cuisse(body, colour=None):
@@ -146,17 +151,20 @@ def boot(body, colour=None, knee=0.74):
     c, colour = body.colours, colour or body.colours.armour
     calf = body.leg.padded({1.13: -0.01, 1.3: 0.025, 1.8: 0.012})
     greave = body.leg.padded({1.1: 0.05, 1.4: 0.04, 1.8: 0.025, 2.0: 0.04})
+    ankle = body.leg.padded({1.85: 0.015, 2.1: 0.07})
     if knee:
         kneecap = body.leg.padded({0.7: 0.03, 1.0: 0.08, 1.35: 0.075})
-        guard = plate(kneecap, about(0, (0, knee, 1.3), (50, 1.0, 1.1)), c.accent, c.trim, ridge=0.06, border=0.028, rows=2)
+        guard = plate(kneecap, about(0, (0, knee, 1.3), (50, 1.0, 1.1)), c.accent, c.trim, ridge=0.06, border=0.028,
+                      rows=2)
         guard = guard.on(_KNEE)
     else:
         guard = turning(body.leg.at(0, 1.05), FRONT, [(0.2, -0.06), (0.19, 0.11), (0.14, 0.12), (0.09, 0.18), (0, 0.2)],
                         [c.trim, c.trim, c.accent, c.accent]).on(_KNEE)
     yield guard, calf.skin(darker(colour, 0.15), 10, span=(1.1, 3))
     yield join(
-        plate(greave, about(0, (0, 1.15, 1.97), (50, 1.12, 1.82), (100, 1.02, 1.5)), colour, c.trim, 0.02, ridge=0.035, rows=3),
-        plate(body.leg.padded({1.85: 0.015, 2.1: 0.07}), about(180, (0, 1.8, 2.08), (90, 1.9, 2.1), (150, 1.92, 2.0)), colour, lift=0.02),
+        plate(greave, about(0, (0, 1.15, 1.97), (50, 1.12, 1.82), (100, 1.02, 1.5)), colour, c.trim, 0.02, ridge=0.035,
+              rows=3),
+        plate(ankle, about(180, (0, 1.8, 2.08), (90, 1.9, 2.1), (150, 1.92, 2.0)), colour, lift=0.02),
         stripe(greave, [(46, 1.3), (26, 1.72)], 14, c.glow, 0.062),
     ).on("shin.L")
     yield body.foot.skin(lambda angle, t: darker(c.suit) if angle > 90 else c.trim if t > 0.33 else colour, 8, 60)
@@ -165,7 +173,10 @@ def boot(body, colour=None, knee=0.74):
 def emblem(body, colours, rays, width=0.075, lift=0.15):
     """Plumes or rays that spread over the chest from the core, each to an (angle, height)."""
     for angle, height in rays:
-        line = [body.torso.at(angle * share, 3.0 + (height - 3.0) * share**1.4, lift - 0.045 * share) for share in (0.15, 0.6, 1)]
+        line = [
+            body.torso.at(angle * share, 3.0 + (height - 3.0) * share**1.4, lift - 0.045 * share)
+            for share in (0.15, 0.6, 1)
+        ]
         facing = body.torso.normal(angle * 0.15, 3.0)
         yield pair(blade(line, np.multiply(width, (0.6, 1, 0.8, 0)), colours, facing, steps=4).on(rigging.TORSO))
 

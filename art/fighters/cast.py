@@ -1,4 +1,8 @@
-"""Every model of the game, by the name of its file."""
+"""Every model of the game, by the name of its file.
+
+A character is a module with an `AURA`, one of `PALETTES` for each form, and `build(form, colours)`, which yields its
+parts. Its number is its place in the lists below. Parts are modelled in the skeleton's axes and rest pose.
+"""
 
 from functools import partial
 from typing import Callable, NamedTuple
@@ -25,7 +29,8 @@ def _models():
     for prefix, character in characters:
         name = character.__name__.rpartition(".")[2].title()
         for form, colours in enumerate(character.PALETTES):
-            model = Model(name, partial(character.build, form), colours, paint(character.AURA)[:3], character in MONSTERS)
+            model = Model(name, partial(character.build, form), colours,
+                          paint(character.AURA)[:3], character in MONSTERS)
             yield f"{prefix}{'abc'[form]}", model
     for partners, (describe, colours) in FUSIONS.items():
         yield f"fusion_{partners}", Model("Fusion", describe, colours, colours.glow[:3], False)

@@ -25,6 +25,11 @@ def lighter(colour: Colour, share=0.2) -> Colour:
     return mix(colour, (0.97, 0.97, 1.0, colour[3]), share)
 
 
+def tipped(colour: Colour, tip: Colour) -> list[Colour]:
+    """The bands of a feather whose last quarter is another colour."""
+    return [colour, colour, colour, tip]
+
+
 # Triangles of this colour become the chest core, which the game tints.
 CORE = light("ffffff")
 RECESS = paint("191728")

@@ -80,6 +80,7 @@ def _smooth_normals(corners, faces, crease, groups):
 def grid(points, colours, crease=60, flip=False, groups=0):
     """A sheet over rows and columns of points, facing along columns x rows, with a colour for each cell.
 
+    It follows the chest until it is put `on` another rig.
     Edges stay sharp where they bend by more than `crease` degrees, or divide cells of different `groups`.
     """
     points = np.asarray(points, float)

@@ -12,6 +12,7 @@ from rigging import unit
 _WIDEST_COLUMN = 31
 _LONGEST_ROW = 0.2
 _SPLAY = 0.016
+_SHARP_RIDGE = 0.018
 
 
 def about(angle, *half):
@@ -53,7 +54,8 @@ def _skirted(top, under, colours, ring, splay):
         feet[edge] += splay * unit(under[edge] - under[inner])
         feet[:, edge] += splay * unit(under[:, edge] - under[:, inner]) * sides[0]
     points = np.pad(feet, ((1, 1), sides, (0, 0)), "edge")
-    walls = np.tile(darker(colours[len(colours) // 2, colours.shape[1] // 2], 0.55), (len(points) - 1, points.shape[1] - 1, 1))
+    walls = np.tile(darker(colours[len(colours) // 2, colours.shape[1] // 2], 0.55),
+                    (len(points) - 1, points.shape[1] - 1, 1))
     face = np.s_[1:-1, :] if ring else np.s_[1:-1, 1:-1]
     points[face], walls[face] = top, colours
     inside = np.zeros(walls.shape[:2], bool)
@@ -61,8 +63,9 @@ def _skirted(top, under, colours, ring, splay):
     return points, walls, inside
 
 
-def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pleat=0.0, border=0.035, lining=None, rows=None):
-    """A plate with a bevelled border of `trim`. `bulge` domes it, `ridge` folds it down the middle and `pleat` gathers it.
+def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pleat=0.0, border=0.035, lining=None,
+          rows=None):
+    """A plate with a bevelled border of `trim`. `bulge` domes it, `ridge` keels it and `pleat` gathers it.
 
     Its edges reach down to the loft, unless it has a `lining`: then it stands free, with an underside of that colour.
     """
@@ -82,6 +85,8 @@ def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pl
     heights = lift + bulge * np.sin(np.pi * shares) * (1 - across**4) + ridge * (1 - np.abs(across))
     heights += pleat * (1 - shares) * (np.arange(len(columns)) % 2)
     colours = np.tile(colour, (len(ts) - 1, len(angles) - 1, 1))
+    if pleat:
+        colours[:, 1::2] = darker(colour, 0.18)
     if trim:
         colours[[0, -1]] = trim
         heights[[0, -1]] -= lift * 0.35
@@ -90,7 +95,7 @@ def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pl
     under = loft.at(angles, ts, heights - 0.035 if lining else -loft.padding(ts) - 0.015)
     points, colours, inside = _skirted(loft.at(angles, ts, heights), under, colours, ring, 0 if lining else _SPLAY)
     left = np.arange(inside.shape[1]) < inside.shape[1] / 2
-    mesh = grid(points, colours, 180, loft.flipped, inside * (1 + left * (ridge > 0.018)))
+    mesh = grid(points, colours, 180, loft.flipped, inside * (1 + left * (ridge > _SHARP_RIDGE)))
     if lining:
         mesh += grid(under[[0, *range(2, len(under) - 2), -1]] if trim else under, lining, 180, not loft.flipped)
     return mesh.on(loft.rig)
@@ -98,7 +103,7 @@ def plate(loft, outline, colour, trim=None, lift=0.035, bulge=0.0, ridge=0.0, pl
 
 def inlay(loft, outline, colour, lift=0.014):
     """A flat marking: a stripe, an eye, a line of light."""
-    columns = _columns(outline, 16)
+    columns = _columns(outline, 20)
     rows = int(np.ceil(_lengths(loft, columns).max() / 0.13))
     ts = np.linspace(columns[:, 1], columns[:, 2], rows + 1)
     return grid(loft.at(columns[:, 0], ts, lift), colour, 80, loft.flipped).on(loft.rig)

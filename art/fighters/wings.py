@@ -16,7 +16,8 @@ def feathered(arm_colour, coverts, flights, span=1.0, count=8):
         angle, length = 172 - 116 * share, span * (0.95 + 0.6 * share)
         parts.append(feather(*spoke(*root, angle, length), 0.18 * span, flights, WING_FACING, thickness=0.15))
         if index:
-            parts.append(feather(*spoke(*root, angle + 8, length * 0.52), 0.14 * span, coverts, WING_FACING, thickness=0.55))
+            parts.append(
+                feather(*spoke(*root, angle + 8, length * 0.52), 0.14 * span, coverts, WING_FACING, thickness=0.55))
     return join(parts).on("wing.L")
 
 
@@ -26,8 +27,10 @@ def webbed(bone, skin, hem, talon, span=1.0):
     tips = [aft(out * span, up * span) for out, up in ((2.1, 1.05), (1.95, 0.05), (1.3, -0.6), (0.45, -0.65))]
     parts = [horn([aft(-0.05, -0.05), aft(0.42 * span, 0.3 * span), wrist], (0.13, 0.08, 0.09), bone),
              spike(wrist, aft(0.58 * span, 1.35 * span), 0.085, talon)]
-    parts += [horn([wrist, (wrist + end) / 2 + (0, 0, 0.04), end + (end - wrist) * 0.1], 0.07, [bone, bone, bone, talon], 4, 4)
-              for end in tips]
+    parts += [
+        horn([wrist, (wrist + end) / 2 + (0, 0, 0.04), end + (end - wrist) * 0.1], 0.07, [bone, bone, bone, talon], 4,
+             4) for end in tips
+    ]
     parts += [membrane(wrist, first, second, skin, hem) for first, second in zip(tips, tips[1:] + [aft(0, -0.1)])]
     return join(parts).on("wing.L")
 

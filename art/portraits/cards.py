@@ -92,8 +92,9 @@ def export(scratch):
         draw_svg(_face(number), scratch / f"card_{number}.png")
     # The blur is three cards smeared together, so that it gives none of them away.
     run("convert", *(scratch / f"card_{number}.png" for number in (8, 4, 2)), "-evaluate-sequence", "mean",
-        "-virtual-pixel", "tile", "-morphology", "Convolve", "Blur:0x55,90", "-alpha", "off", "-modulate", "150,170",
+        "-virtual-pixel", "tile", "-morphology", "Convolve", "Blur:0x55,90", "-alpha", "off", "-modulate", "105,190",
         scratch / "smear.png")
-    draw_svg(_card(CAST["8a"].aura, f'<image href="smear.png" width="{WIDTH}" height="{HEIGHT}"/>'), scratch / "card_blur.png")
+    draw_svg(_card(CAST["8a"].aura, f'<image href="smear.png" width="{WIDTH}" height="{HEIGHT}"/>'),
+             scratch / "card_blur.png")
     for name in [*_POSES, "blur"]:
         publish(scratch / f"card_{name}.png", f"assets/portraits/card_{name}.png", 160)

@@ -1,4 +1,4 @@
-"""The dark guardian: cowled and crowned with thorns, under an eclipse."""
+"""The dark guardian: horned and crowned with thorns, under an eclipse."""
 
 import armour
 import helms
@@ -17,21 +17,28 @@ PALETTES = [
 ]
 
 
+def _head(c, form):
+    curl = [(0.16, 0.02, 0.42), (0.38, 0.1, 0.5), (0.47, 0.0, 0.24), (0.36, -0.3 - 0.06 * form, 0.06)]
+    yield helms.face(c, c.armour, c.suit), helms.brow(c.trim), helms.cheeks(c, c.armour), helms.grille(c.glow)
+    yield pair(horn(curl, 0.1, [c.trim, c.trim, c.glow]))
+    yield shard((0, -0.24, 0.3), (0, -0.2, 0.86 + 0.1 * form), 0.07, c.armour, edge=c.glow)
+    yield pair(shard((0.11, -0.16, 0.38), (0.2, -0.1, 0.72 + 0.1 * form), 0.055, c.armour))
+
+
 def build(form, c):
     body = Body(c, chest=1.04, waist=0.88)
-    curl = [(0.16, 0.02, 0.42), (0.38, 0.1, 0.5), (0.47, 0.0, 0.24), (0.36, -0.3 - 0.06 * form, 0.06)]
-    head = [helms.face(c, c.armour, c.suit), helms.brow(c.trim), helms.cheeks(c, c.armour),
-            helms.grille(c.glow), pair(horn(curl, 0.1, [c.trim, c.trim, c.glow])),
-            shard((0, -0.24, 0.3), (0, -0.2, 0.86 + 0.1 * form), 0.07, c.armour, edge=c.glow),
-            pair(shard((0.11, -0.16, 0.38), (0.2, -0.1, 0.72 + 0.1 * form), 0.055, c.armour))]
-    yield figure(body), core(body, 3, 1.4), armour.belt(body), armour.backplate(body), on_head(head), armour.collar(body, c.accent, 3.62, 0.5)
+    yield figure(body), core(body, 3, 1.4), armour.belt(body), armour.backplate(body), on_head(_head(c, form))
+    yield armour.collar(body, c.accent, 3.62, 0.5)
     yield pair(armour.bracer(body, point=0.6), claw(c.suit, c.glow), armour.boot(body, knee=0.6))
     yield pair(armour.pointed_pauldron(body, size=0.95 + 0.12 * form, rise=26, layers=2 if form else 1))
     if form == 0:
-        yield armour.pectorals(body, trim=c.glow), abdominals(body), pair(armour.thigh_flash(body)), armour.tabard(body, c.accent)
+        yield armour.pectorals(body, trim=c.glow), abdominals(body), pair(armour.thigh_flash(body))
+        yield armour.tabard(body, c.accent)
         return
     yield armour.cuirass(body), armour.chevron(body, c.glow, depth=0.1), armour.lames(body)
-    yield pair(horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4, 4).on(PAULDRON) for x in (0.72, 0.95))
+    yield pair(
+        horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4, 4).on(PAULDRON)
+        for x in (0.72, 0.95))
     if form == 1:
         yield armour.mantle(body, c.armour, c.suit, 0.6, 1.1, 0.5)
     else:

@@ -34,7 +34,8 @@ def _head(c, form):
     yield pair(inlay(_HELM, [(9, 0.185, 0.215), (32, 0.18, 0.25), (46, 0.22, 0.27)], c.hot, 0.028))
     yield plate(_HELM, about(0, (0, 0.215, 0.32), (45, 0.29, 0.36), (180, 0.27, 0.34)), c.trim, lift=0.04)
     jaw = _HELM.padded({-0.08: 0.07, 0.2: 0.02})
-    yield plate(jaw, about(0, (0, -0.08, 0.15), (45, -0.06, 0.13), (75, -0.04, 0.22), (110, 0, 0.2)), c.accent, ridge=0.02)
+    yield plate(jaw, about(0, (0, -0.08, 0.15), (45, -0.06, 0.13), (75, -0.04, 0.22), (110, 0, 0.2)), c.accent,
+                ridge=0.02)
     yield pair(stripe(jaw, [(angle, -0.04), (angle, 0.11)], 7, RECESS, 0.06) for angle in (9, 25, 41))
     yield pair(gem(_HELM.at(92, 0.17, 0.07), X, 0.06, c.glow, c.trim))
     yield blade([(0, -0.27, 0.3), (0, -0.14, 0.48), (0, 0.1, 0.5), (0, 0.29, 0.3)], (0.03, 0.05 + 0.04 * form, 0.03),
@@ -55,17 +56,18 @@ def build(form, c):
     body = Body(c, chest=1.18, waist=1.42, arms=1.2, legs=1.25, shins=1.4)
     size = (1.1, 1.4, 1.5)[form]
     yield figure(body), core(body, 6, 1.0, 0.15), armour.belt(body), armour.backplate(body), armour.lames(body)
-    yield pair(great_gauntlet(body, c.accent if form == 2 else c.armour, 0.9 + 0.2 * form), armour.boot(body, knee=None),
-               armour.round_pauldron(body, size=size))
+    yield pair(great_gauntlet(body, c.accent if form == 2 else c.armour, 0.9 + 0.2 * form),
+               armour.boot(body, knee=None), armour.round_pauldron(body, size=size))
     yield on_head(_head(c, form), offset=(0, -0.08, 0.0))
+    dome = armour.dome(size)
     if form == 0:
         yield armour.pectorals(body, trim=c.trim)
-        yield pair(stud(armour.dome(size).at(angle, 0.4), armour.dome(size).normal(angle, 0.4), 0.06, c.trim).on(PAULDRON)
-                   for angle in range(0, 181, 45))
+        for angle in range(0, 181, 45):
+            yield pair(stud(dome.at(angle, 0.4), dome.normal(angle, 0.4), 0.06, c.trim).on(PAULDRON))
         return
-    dome = armour.dome(size)
-    yield armour.cuirass(body, point=2.74), armour.tassets(body, hem=1.5, flare=0.2), armour.tabard(body, c.accent, 1.45)
-    yield pair(spike(dome.at(angle, t, -0.02), dome.at(angle, t, 0.3), 0.12, c.glow if form == 2 else c.trim, 6).on(PAULDRON)
-               for angle, t in ((20, 0.5), (90, 0.45), (160, 0.5), (90, 0.93)))
+    yield armour.cuirass(body, point=2.74), armour.tassets(body, hem=1.5, flare=0.2)
+    yield armour.tabard(body, c.accent, 1.45)
+    for angle, t in ((20, 0.5), (90, 0.45), (160, 0.5), (90, 0.93)):
+        yield pair(spike(*dome.at(angle, t, (-0.02, 0.3)), 0.12, c.glow if form == 2 else c.trim, 6).on(PAULDRON))
     if form == 2:
-        yield pair(join(_tower(c)).on("chest"))
+        yield pair(_tower(c))

@@ -3,7 +3,7 @@
 import armour
 import wings
 from anatomy import Body, core, figure, on_head
-from colours import darker, palette
+from colours import darker, palette, tipped
 from guardians import brisal, corvan, dovrak, kestar, lunric, oltrem, vashen
 from mesh import pair
 
@@ -21,7 +21,7 @@ def _flame_and_falcon(c):
     body = Body(c)
     yield _corvan(body, _TEAL, brisal.horns(c, 1.2))
     yield pair(armour.gauntlet(body), kestar.feathered_pauldron(body, c.accent, _TEAL),
-               wings.feathered(c.armour, _TEAL, [c.accent, c.accent, c.accent, c.glow], 0.85, 6))
+               wings.feathered(c.armour, _TEAL, tipped(c.accent, c.glow), 0.85, 6))
 
 
 def _flame_and_bulwark(c):
@@ -50,7 +50,8 @@ def _moon_and_future(c):
 
 def _lion(c):
     body = Body(c, chest=1.08, arms=1.08, legs=1.05)
-    yield _corvan(body, c.accent, oltrem.mane(oltrem.MANES[0], c.glow, 1.1)), armour.mantle(body, c.accent, darker(c.accent), 0.7, 1.2)
+    yield _corvan(body, c.accent, oltrem.mane(oltrem.MANES[0], c.glow, 1.1))
+    yield armour.mantle(body, c.accent, darker(c.accent), 0.7, 1.2)
     yield pair(armour.gauntlet(body), armour.round_pauldron(body, size=1.2))
 
 

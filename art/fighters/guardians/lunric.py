@@ -3,7 +3,7 @@
 import armour
 import helms
 from anatomy import Body, abdominals, core, figure, on_head
-from colours import palette
+from colours import palette, tipped
 from mesh import FRONT, X, Z, pair
 from plates import about, plate, stripe
 from shapes import arc, blade, feather, gem, shard
@@ -34,28 +34,36 @@ def _sickle(c, radius, drop):
     return blade(line, (0, 0.15, 0.19, 0.12, 0), c.accent, armour.WING_FACING, c.hot, 0.2, 10).on("wing.L")
 
 
+def _head(c, form):
+    veil, mask = (c.armour, c.suit) if form == 1 else (c.suit, c.armour)
+    circlet = about(0, (0, 0.27, 0.46), (24, 0.32, 0.41), (88, 0.33, 0.38))
+    yield helms.mask(c, veil, mask, helms.CALM), pair(stripe(helms.SKULL, [(30, 0.02), (33, 0.18)], 7, c.accent))
+    yield plate(helms.SKULL, circlet, c.accent, ridge=0.02, rows=2)
+    yield gem(helms.SKULL.at(0, 0.37, 0.06), FRONT, 0.035, c.glow, c.trim, 4, 1.6)
+    yield shard((0, -0.17, 0.42), (0, -0.08, 0.78 + 0.08 * form), 0.06, c.trim, thickness=0.8)
+    yield halo(c, 0.5 + 0.12 * form)
+    for x, y in ((0.21, 0.03), (0.12, 0.2)):
+        ends = (x * 0.6, y * 0.7, 0.5), (x * 1.3, y * 2.2, -0.3)
+        yield pair(feather(*ends, 0.11, tipped(veil, c.accent), (x, y, 0), (x * 0.4, y * 0.2, 0.12)))
+
+
 def build(form, c):
     body = Body(c, chest=0.86, waist=0.8, arms=0.8, legs=0.86, shins=0.8)
-    hood = c.suit if form != 1 else c.armour
-    head = [helms.mask(c, hood, c.armour if form != 1 else c.suit, helms.CALM),
-            pair(stripe(helms.SKULL, [(30, 0.02), (33, 0.18)], 7, c.accent)),
-            plate(helms.SKULL, about(0, (0, 0.27, 0.46), (24, 0.32, 0.41), (88, 0.33, 0.38)), c.accent, ridge=0.02, rows=2),
-            gem(helms.SKULL.at(0, 0.37, 0.06), FRONT, 0.035, c.glow, c.trim, 4, 1.6),
-            pair(feather((x * 0.6, y * 0.7, 0.5), (x * 1.3, y * 2.2, -0.3), 0.11, [hood, hood, hood, c.accent], (x, y, 0),
-                         (x * 0.4, y * 0.2, 0.12)) for x, y in ((0.21, 0.03), (0.12, 0.2))),
-            shard((0, -0.17, 0.42), (0, -0.08, 0.78 + 0.08 * form), 0.06, c.trim, thickness=0.8),
-            halo(c, (0.5, 0.62, 0.74)[form])]
-    yield figure(body), core(body, 10, 1.0, 0.115), armour.belt(body), armour.backplate(body), armour.cuirass(body, point=2.55)
+    yield figure(body), core(body, 10, 1.0, 0.115), armour.belt(body), armour.backplate(body)
+    yield armour.cuirass(body, point=2.55)
     yield pair(armour.gauntlet(body, size=0.92, flare=0.1), armour.boot(body, knee=0.62))
-    yield pair(armour.pointed_pauldron(body, size=0.78 + 0.12 * form, rise=(-14, 22, 30)[form], layers=2 if form else 1))
+    yield pair(armour.pointed_pauldron(body, size=0.78 + 0.12 * form, rise=(-14, 22, 30)[form],
+                                       layers=2 if form else 1))
     yield armour.tabard(body, c.armour, 1.25 - 0.2 * form)
     yield pair(armour.thigh_flash(body, c.accent), armour.armlet(body))
     if form == 0:
         yield abdominals(body)
     else:
         yield armour.lames(body)
-        yield armour.coat_tails(body, c.armour, c.accent, 0.85 - 0.15 * form), armour.emblem(body, c.trim, [(40, 3.4)], 0.09)
-        yield pair(crescent(body.arm.at(90, 1.55, 0.14), 0.26, c.trim, c.glow, FRONT, (0.45, 0, -0.9), X).on("forearm.L"))
+        yield armour.coat_tails(body, c.armour, c.accent, 0.85 - 0.15 * form)
+        yield armour.emblem(body, c.trim, [(40, 3.4)], 0.09)
+        yield pair(
+            crescent(body.arm.at(90, 1.55, 0.14), 0.26, c.trim, c.glow, FRONT, (0.45, 0, -0.9), X).on("forearm.L"))
     if form == 2:
         yield pair(_sickle(c, radius, drop) for radius, drop in ((0.7, 0.0), (0.98, 0.3), (1.22, 0.7)))
-    yield on_head(head, size=1.08)
+    yield on_head(_head(c, form), size=1.08)
