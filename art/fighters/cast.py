@@ -28,10 +28,9 @@ def _models():
     characters = [*enumerate(GUARDIANS + MONSTERS, 1), ("dark_", dark)]
     for prefix, character in characters:
         name = character.__name__.rpartition(".")[2].title()
+        aura, monster = paint(character.AURA)[:3], character in MONSTERS
         for form, colours in enumerate(character.PALETTES):
-            model = Model(name, partial(character.build, form), colours,
-                          paint(character.AURA)[:3], character in MONSTERS)
-            yield f"{prefix}{'abc'[form]}", model
+            yield f"{prefix}{'abc'[form]}", Model(name, partial(character.build, form), colours, aura, monster)
     for partners, (describe, colours) in FUSIONS.items():
         yield f"fusion_{partners}", Model("Fusion", describe, colours, colours.glow[:3], False)
 

@@ -6,6 +6,8 @@ from colours import darker
 from mesh import FRONT, X, Z, grid, join
 from rigging import unit
 
+_SHARPENED = np.array([(1, 0), (0.6, 1), (-0.6, 1), (-1, 0), (-0.6, -1), (0.6, -1), (1, 0)])
+
 
 def _polygon(sides):
     angles = np.linspace(0, 2 * np.pi, sides + 1)
@@ -55,8 +57,7 @@ def spike(root, point, radius, colour, sides=4):
 def blade(points, widths, colours, facing=FRONT, edge=None, thickness=0.3, steps=None):
     """A flat sweep with a rib down its middle or, given an `edge` colour, with sharpened edges."""
     steps = steps or 2 * len(points) - 2
-    section = _polygon(4) if edge is None else np.array([(1, 0), (0.6, 1), (-0.6, 1), (-1, 0), (-0.6, -1), (0.6, -1),
-                                                         (1, 0)])
+    section = _polygon(4) if edge is None else _SHARPENED
     colours = np.repeat(_banded(colours, steps), len(section) - 1, axis=1)
     if edge:
         colours[:, [0, 2, 3, 5]] = edge
@@ -66,8 +67,8 @@ def blade(points, widths, colours, facing=FRONT, edge=None, thickness=0.3, steps
 
 def feather(root, point, width, colours, facing=FRONT, curl=(0, 0, 0), thickness=0.3, edge=None):
     middle = np.add(root, point) / 2 + curl
-    return blade([root, middle, point], np.multiply(width, (0.5, 1, 0.98, 0.66, 0)), colours, facing, edge, thickness,
-                 4)
+    widths = np.multiply(width, (0.5, 1, 0.98, 0.66, 0))
+    return blade([root, middle, point], widths, colours, facing, edge, thickness, 4)
 
 
 def shard(root, point, width, colours, facing=FRONT, thickness=0.35, edge=None):

@@ -3,6 +3,7 @@
 import numpy as np
 
 from armour import WING_FACING, aft, spoke
+from colours import tipped
 from mesh import join
 from shapes import blade, feather, horn, membrane, spike
 
@@ -27,10 +28,9 @@ def webbed(bone, skin, hem, talon, span=1.0):
     tips = [aft(out * span, up * span) for out, up in ((2.1, 1.05), (1.95, 0.05), (1.3, -0.6), (0.45, -0.65))]
     parts = [horn([aft(-0.05, -0.05), aft(0.42 * span, 0.3 * span), wrist], (0.13, 0.08, 0.09), bone),
              spike(wrist, aft(0.58 * span, 1.35 * span), 0.085, talon)]
-    parts += [
-        horn([wrist, (wrist + end) / 2 + (0, 0, 0.04), end + (end - wrist) * 0.1], 0.07, [bone, bone, bone, talon], 4,
-             4) for end in tips
-    ]
+    for end in tips:
+        finger = [wrist, (wrist + end) / 2 + (0, 0, 0.04), end + (end - wrist) * 0.1]
+        parts.append(horn(finger, 0.07, tipped(bone, talon), 4, 4))
     parts += [membrane(wrist, first, second, skin, hem) for first, second in zip(tips, tips[1:] + [aft(0, -0.1)])]
     return join(parts).on("wing.L")
 

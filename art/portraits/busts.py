@@ -30,8 +30,8 @@ def export(scratch):
         x, y, height = _FRAMING.get(model.name, _GUARDIAN)
         fov = math.degrees(2 * math.atan(height * _SURROUND / 2 / _DISTANCE))
         eye = (x, y + 0.1, _DISTANCE)
-        pictures.append(
-            picture(scratch / f"{identifier}.png", identifier, (_SIDE * _SURROUND, ) * 2, eye, (x, y, 0), fov, turn=32))
+        size = (_SIDE * _SURROUND, _SIDE * _SURROUND)
+        pictures.append(picture(scratch / f"{identifier}.png", identifier, size, eye, (x, y, 0), fov, turn=32))
     shoot(pictures)
     for identifier in CAST:
         bust = scratch / f"{identifier}.png"

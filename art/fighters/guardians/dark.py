@@ -36,9 +36,9 @@ def build(form, c):
         yield armour.tabard(body, c.accent)
         return
     yield armour.cuirass(body), armour.chevron(body, c.glow, depth=0.1), armour.lames(body)
-    yield pair(
-        horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4, 4).on(PAULDRON)
-        for x in (0.72, 0.95))
+    for x in (0.72, 0.95):
+        thorn = horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4, 4)
+        yield pair(thorn.on(PAULDRON))
     if form == 1:
         yield armour.mantle(body, c.armour, c.suit, 0.6, 1.1, 0.5)
     else:

@@ -40,7 +40,8 @@ def _head(c, form):
     jaw = [(0.1, -0.2, 0.06), (0.16, -0.3, -0.08), (0.03, -0.36, -0.22)]
     antenna = [(0.06, -0.12, 0.42), (0.14, -0.18, 0.75), (0.3, 0.05, 1.0), (0.44, 0.4, 1.0)]
     yield _SKULL.skin(c.armour, 12)
-    yield plate(_SKULL, about(0, (0, 0.04, 0.44), (26, 0.32, 0.43)), c.suit, ridge=0.04, rows=3)
+    forehead = about(0, (0, 0.04, 0.44), (26, 0.32, 0.43))
+    yield plate(_SKULL, forehead, c.accent if form == 2 else c.armour, ridge=0.04, rows=3)
     yield gem(_SKULL.at(0, 0.33, 0.08), FRONT, 0.035, c.glow, c.trim, 4, 1.4)
     yield pair(
         _EYE.skin(c.glow, 8),

@@ -22,10 +22,8 @@ def mandible(jaw, inside, outside, crease=75):
 
 def teeth(jaw, angle, ts, length, colour=BONE):
     """A row along each side of a jaw. They point up, or down if the length is negative."""
-    roots = [jaw.at(angle, t, -0.025) for t in ts]
-    return pair(
-        spike(root, root + Z * length * (0.8 if i % 2 else 1),
-              abs(length) * 0.38, colour) for i, root in enumerate(roots))
+    for index, root in enumerate(jaw.at(angle, ts, -0.025)):
+        yield pair(spike(root, root + Z * length * (0.8 if index % 2 else 1), abs(length) * 0.38, colour))
 
 
 def glare(skull, angle, back, front, colour, size=14):
@@ -48,22 +46,17 @@ def countershaded(back, flank, belly, below=45, above=135):
 
 def markings(loft, ts, colour, start=35, end=150, depth=0.1):
     """Tapering bars across the left side of a loft."""
-    middle = (start + end) / 2
-    return join(
-        inlay(loft, [(start, t - depth, t - depth), (middle, t - depth * 0.3,
-                                                     t + depth * 0.5), (end, t, t + depth * 1.2)], colour, 0.02)
-        for t in ts)
+    for t in ts:
+        widest = ((start + end) / 2, t - depth * 0.3, t + depth * 0.5)
+        yield inlay(loft, [(start, t - depth, t - depth), widest, (end, t, t + depth * 1.2)], colour, 0.016)
 
 
 def spines(loft, angle, ts, heights, colours, rake, width=0.45, edge=None):
     """Fins in a row along a loft, leaning by `rake`."""
     fins = []
     for t, height in zip(ts, np.interp(np.linspace(0, 1, len(ts)), np.linspace(0, 1, len(heights)), heights)):
-        line = [
-            loft.at(angle, t, -0.04),
-            loft.at(angle, t, height * 0.55),
-            loft.at(angle, t, height) + np.multiply(rake, height)
-        ]
+        line = loft.at(angle, t, (-0.04, height * 0.55, height))
+        line[-1] += np.multiply(rake, height)
         fins.append(blade(line, (height * width, height * width * 0.6, 0), colours, X, edge, 0.4, 3))
     return join(fins).on(loft.rig)
 
