@@ -27,6 +27,7 @@ Sequence CloudSaveNotificationScript::StartShowingMessage() {
   whileWaiting->Show();
   co_await Seconds{2};
   Run(CountDownOnCloudSaving());
+  shortWait->Hide();
   DarkerScreenContainer->Show();
 }
 

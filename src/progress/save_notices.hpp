@@ -37,7 +37,8 @@ class CloudSaveNotificationScript : public DotCycle {
 
   Image* BackImage = nullptr;
   Colour _color = kBlack;
-  Object* whileWaiting = nullptr;           // all that gives way to the success text, the next among it
+  Object* whileWaiting = nullptr;  // holds the next two, and gives way to the success text
+  Object* shortWait = nullptr;
   Object* DarkerScreenContainer = nullptr;  // the texts and buttons of a wait that drags on
   Object* _showRetryButton = nullptr;       // shown by the save manager
   Object* _success_showing_text = nullptr;

@@ -5,6 +5,7 @@
 #include "scene/battle/battle.hpp"
 #include "scene/menu/language_panel.hpp"
 #include "scene/minigames/mini_games.hpp"
+#include "scene/progress/progress.hpp"
 #include "scene/screen_fit.hpp"
 
 namespace pellumar {
@@ -31,6 +32,8 @@ GameScene::GameScene(Object& sceneRoot)
   BuildLanguages(*this);
   BuildBattle(*this);
   BuildMiniGames(*this);
+  BuildProgress(*this);
+  RaiseSaveNotice(*this);
 }
 
 }  // namespace pellumar

@@ -8,14 +8,20 @@ namespace pellumar {
 class ACTVersusScript;
 class ActionAnimationManager;
 class AudioManagerScript;
+class BrolvexAds;
+class BuyWithShardScript;
 class Camera;
 class CameraManagersScript;
 class Canvas;
 class ChangeLanguageScript;
+class CloudSaveNotificationScript;
 class GAMECORESCRIPT;
 class GateControllerScript;
 class HealthBarManager;
 class LightingManagerScript;
+class LocalAdverts;
+class LocalConsent;
+class LocalSavedGames;
 class NewPoolManager;
 class SavingUtilities;
 class ScreenSizeManagers;
@@ -66,9 +72,17 @@ struct GameScene {
   VFXManagerScript* vfx = nullptr;
   GateControllerScript* menuGate = nullptr;  // comes and goes with `selection`
 
-  Object* gameData = nullptr;  // carries the next two; hidden until the menu starts the save manager
+  Object* gameData = nullptr;  // carries the next three; hidden until the menu starts the save manager
   SavingUtilities* saveManager = nullptr;
   TovraneSave* saveRecord = nullptr;
+  BrolvexAds* advertManager = nullptr;
+  CloudSaveNotificationScript* saveNotice = nullptr;  // destroys itself: bind it to a `Handle`
+  BuyWithShardScript* shardDialog = nullptr;
+
+  // The providers of the platform's services.
+  LocalSavedGames* localCloud = nullptr;
+  LocalAdverts* localAdverts = nullptr;
+  LocalConsent* localConsent = nullptr;
 
   // The battle's 3D space, and what the menu's loader makes or shows in it on first need.
   Object* arena = nullptr;

@@ -1,6 +1,8 @@
 #include "support/statics.hpp"
 
+#include "progress/advert_manager.hpp"
 #include "progress/save_manager.hpp"
+#include "progress/shard_dialog.hpp"
 #include "progress/shard_wallet.hpp"
 
 namespace pellumar {
@@ -13,7 +15,12 @@ const KeptStatics kept{PlayerProgressScript::firstTime,
                        ShardWallet::_waitForSave,
                        ShardWallet::SpinBonusEarned,
                        ShardWallet::_interstitial_Reward,
-                       SavingUtilities::isCloudDataLoaded};
+                       SavingUtilities::isCloudDataLoaded,
+                       SavingUtilities::_shard_to_add,
+                       SavingUtilities::_shard_to_spend,
+                       BrolvexAds::_isInitialized,
+                       BuyWithShardScript::_priceToOpen,
+                       BuyWithShardScript::buyResultSuccess};
 
 }  // namespace
 

@@ -24,7 +24,7 @@ class UnlockTest : public SceneTest {
   }
 
   TovraneSave& record = Root().Add<TovraneSave>();
-  SavingUtilities& manager = Root().Add<SavingUtilities>();
+  SavingUtilities& manager = Root().AddDisabled<SavingUtilities>();  // so that it loads nothing
 };
 
 TEST(Unlocks, StoredBitsKeepTheirNumbers) {

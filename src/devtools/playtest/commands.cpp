@@ -1,5 +1,7 @@
 #include "devtools/playtest/commands.hpp"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -8,6 +10,9 @@
 #include "devtools/playtest/parse.hpp"
 #include "devtools/playtest/playtest.hpp"
 #include "platform/render/gl.hpp"
+#include "platform/services/local_adverts.hpp"
+#include "platform/services/local_consent.hpp"
+#include "platform/services/local_saved_games.hpp"
 
 namespace pellumar {
 namespace {
@@ -104,6 +109,17 @@ Answer FieldCommand(Playtest& playtest, const Words& words) {
   return std::visit(access, found->second);
 }
 
+Answer ServiceCommand(Playtest& playtest, const Words& words) {
+  const std::map<std::string, FaultPlan*> services{{"cloud", &playtest.game.localCloud->faults},
+                                                   {"adverts", &playtest.game.localAdverts->faults},
+                                                   {"consent", &playtest.game.localConsent->faults}};
+  const auto found = services.find(words[0]);
+  if (found == services.end()) return Error("there is no service " + words[0]);
+  if (found->second->Set(words[1])) return Done();
+  return Error(fmt::format("the mode must be ok, fail, silent, STEP or STEP:silent; the steps are {}",
+                           fmt::join(found->second->Steps(), ", ")));
+}
+
 Answer ShotCommand(Playtest& playtest, const Words& words) {
   return playtest.Shot(words[0]) ? Done() : Error(words[0] + " could not be written");
 }
@@ -133,6 +149,7 @@ constexpr Command kCommands[] = {
     {"fight", "SKILL [SECONDS]", 1, 2, FightCommand},
     {"get", "Class.field", 1, 1, FieldCommand},
     {"set", "Class.field VALUE", 2, 2, FieldCommand},
+    {"service", "cloud|adverts|consent MODE", 2, 2, ServiceCommand},
     {"shot", "FILE.png", 1, 1, ShotCommand},
     {"stats", "", 0, 0, StatsCommand},
 };

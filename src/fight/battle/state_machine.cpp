@@ -88,6 +88,7 @@ Sequence GAMECORESCRIPT::StartFirstBeatEmMechanicCoroutines(float TimeDelay) {
   co_await Until{[this] { return !haltedBecauseRewardInterstitial; }};
   co_await EndOfFrame{};
   co_await EndOfFrame{};
+  co_await Until{[] { return !Time().held; }};  // frames go on under an advert, but the battle must not
   _backButton->Show();
   if (_player_get_reward_Interstitial) {
     _earnedReward_Interstitial_Container->Show();

@@ -87,14 +87,9 @@ void AddScreenEffects(GameScene& game) {
   game.vfx->_OffColor = palette::kRed;
 }
 
-// Empty stand-ins for the screens that the menus and the adverts bind later.
+// An empty stand-in for the button that the menus bind later.
 void AddEmptyScreens(GameScene& game) {
-  GAMECORESCRIPT& battle = *game.gamecore;
-  for (Object** screen :
-       {&battle._backButton, &battle._saveGameText, &battle._retrySavePage, &battle._black_Screen,
-        &battle.RewardInterstitialContainer, &battle._earnedReward_Interstitial_Container}) {
-    *screen = &game.dialogs.AddHiddenChild("Empty screen");
-  }
+  game.gamecore->_backButton = &game.dialogs.AddHiddenChild("Empty screen");
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "progress/reward_offer.hpp"
+
+#include "fight/battle/state_machine.hpp"
+#include "scene/kit/kit.hpp"
+#include "scene/progress/progress.hpp"
+
+namespace pellumar {
+namespace {
+
+// A shard and its number in a burst of light, with the line that says when they are paid.
+Label& AddPrize(Object& parent, Vec2 offset) {
+  Object& prize = AddGroup(parent, "Prize", Centred({900, 240}, offset));
+  AddLight(prize, skin::kGlow, Centred({620, 320}, {0, 34}), Faded(palette::kCyan, 0.3f));
+  AddPicture(prize, icon::kShard, Centred({160, 160}, {-80, 34}));
+  AddLabel(prize, TextKey::UIW0003, type::kBody, Across(anchor::kBottom, 0, 60));
+  return AddLabel(prize, "", type::kCallout.OnOneLine(), Centred({170, 190}, {90, 34}));
+}
+
+void AddOffer(GameScene& game) {
+  const auto dismiss = [&game] {
+    game.gamecore->RewardInterstitialContainer->Get<ReardInterstitialDismissalScript>().DisMissTheAds();
+  };
+  const ModalDialog dialog =
+      AddDialog(game.battlePanels, "Reward offer", TextKey::UIW0008, {1200, 700}, dismiss);
+  auto& offer = dialog.object.Add<ReardInterstitialDismissalScript>();
+  offer._gamecore = game.gamecore;
+  game.gamecore->RewardInterstitialContainer = &dialog.object;
+
+  constexpr Vec2 kChoiceSize{520, 136};
+  Object& panel = dialog.panel;
+  AddLabel(panel, TextKey::UIW0004, type::kHeading.Sized(52), Across(anchor::kTop, -80, 80, 60));
+  offer._rewarded_number_text = &AddPrize(panel, {0, 56});
+  offer._countdown =
+      &AddLabel(panel, "", type::kCaption.Tinted(palette::kCyan), Across(anchor::kBottom, 206, 56, 60));
+  AddButton(panel, "DisMissTheAds", TextKey::UIW0002, look::kSecondary,
+            At(anchor::kBottomLeft, {60, 54}, kChoiceSize), dismiss);
+  AddButton(
+      panel, "WatchAdsNow", TextKey::UIW0006, look::kPrimary,
+      At(anchor::kBottomRight, {-60, 54}, kChoiceSize), [&offer] { offer.WatchAdsNow(); }, icon::kVideo);
+}
+
+// The earned reward is shown on the cover, and goes with it.
+void AddCover(GameScene& game) {
+  GAMECORESCRIPT& battle = *game.gamecore;
+  battle._black_Screen = &Hidden(AddSolid(game.battlePanels, kBlack));
+  Object& earned = AddHiddenGroup(*battle._black_Screen, "Earned reward");
+  AddLight(earned, skin::kRays, Centred({1400, 1400}), Faded(palette::kHero, 0.35f));
+  Object& panel = AddPanel(earned, Centred({1000, 400}));
+  AddRibbon(panel, TextKey::UIW0001, Around(anchor::kTop, {0, -10}, {880, 112}));
+  battle._interstisial_RewardShard = &AddPrize(panel, {0, -24});
+  AddSound(earned, "effects/coin").playWhenEnabled = true;
+  battle._earnedReward_Interstitial_Container = &earned;
+}
+
+}  // namespace
+
+void BuildRewardOffer(GameScene& game) {
+  AddOffer(game);
+  AddCover(game);
+}
+
+}  // namespace pellumar

@@ -1,0 +1,127 @@
+#include "scene/progress/saving.hpp"
+
+#include "fight/battle/state_machine.hpp"
+#include "localisation/text_views.hpp"
+#include "progress/save_manager.hpp"
+#include "progress/save_notices.hpp"
+#include "scene/progress/progress.hpp"
+
+namespace pellumar {
+namespace {
+
+using Cloud = CloudSavingTxtChanger;
+
+constexpr Caption kCloudSave{"CLOUD SAVE", "SIMPANAN CLOUD", "SIMPANAN AWAN",
+                             "CLOUD SAVE", "JOGO NA NUVEM",  "CLOUD-SPIELSTAND"};
+
+constexpr Vec2 kPanelSize{1280, 680};
+constexpr Vec2 kChoiceSize{560, 136};
+
+Wording Words(TextFlag flag) { return Wording::Through<Cloud>(flag); }
+
+// The icon is white, so a badge in any colour reads on it.
+void AddCloud(Object& parent, const Spot& spot, const Skin& badge = icon::kNone,
+              Colour colour = palette::kCyan) {
+  Object& cloud = AddGroup(parent, "Cloud", spot);
+  AddLight(cloud, skin::kGlow, Inset(-50), Faded(colour, 0.45f));
+  AddPicture(cloud, icon::kCloud, kWhole, palette::kIce);
+  if (!badge.name.empty()) AddPicture(cloud, badge, Between({0.5f, -0.04f}, {1.12f, 0.58f}), colour);
+}
+
+// A small panel for the two seconds that an ordinary start takes.
+Object& AddToast(Object& parent, TextFlag text, const Lettering& lettering, const Skin& badge,
+                 Colour colour) {
+  Object& panel = AddPanel(parent, Centred({900, 220}));
+  AddCloud(panel, At(anchor::kLeft, {60, 4}, {128, 128}), badge, colour);
+  AddLabel(panel, Words(text), lettering, Inset(230, 36, 50, 36));
+  return panel;
+}
+
+void AddLongWait(GameScene& game, CloudSaveNotificationScript& notice) {
+  const ModalDialog dialog = AddDialog(*notice.whileWaiting, "Long wait", kCloudSave, {1280, 780});
+  dialog.object.Get<BackKeyCatcher>().Disable();  // the key still offers to quit
+  notice.DarkerScreenContainer = &dialog.object;
+
+  Object& panel = dialog.panel;
+  const Lettering body = type::kBody.Aligned(anchor::kLeft);
+  AddCloud(panel, At(anchor::kTopLeft, {90, -116}, {150, 150}));
+  AddLabel(panel, Words(Cloud::_use_cloudsave), body.Sized(48).Tinted(kWhite),
+           At(anchor::kTopLeft, {290, -96}, {920, 80}));
+  AddLabel(panel, Words(Cloud::_connected), body.Sized(38).Tinted(palette::kMuted),
+           At(anchor::kTopLeft, {290, -176}, {920, 96}));
+
+  Object& well = AddPicture(panel, skin::kWell, Across(anchor::kTop, -300, 180, 60)).Owner();
+  notice._countdown_text =
+      &AddLabel(well, "", body.Tinted(palette::kCyan).OnOneLine(), Across(anchor::kTop, -28, 64, 40));
+  game.saveManager->_status =
+      &AddLabel(well, "", type::kCaption.Aligned(anchor::kLeft), Across(anchor::kBottom, 28, 52, 40));
+
+  AddLabel(panel, Words(Cloud::_reminder), type::kCaption.Tinted(palette::kAmber),
+           Across(anchor::kBottom, 206, 70, 60));
+  AddButton(panel, "ContinueWithoutSave", Words(Cloud::_continueNoSave), look::kSecondary,
+            At(anchor::kBottomLeft, {60, 54}, kChoiceSize), [&notice] { notice.ContinueWithoutSave(); });
+  notice._showRetryButton = &AddButton(
+                                 panel, "ReTrySignIn", Words(Cloud::_retry), look::kPrimary,
+                                 At(anchor::kBottomRight, {-60, 54}, kChoiceSize),
+                                 [&notice] { notice.ReTrySignIn(); }, icon::kRetry)
+                                 .object;
+}
+
+}  // namespace
+
+// It catches touches even before it is enabled: until then the record is empty, and a page button would
+// store it over the player's progress.
+void BuildSaveNotice(GameScene& game) {
+  Object& overlay = AddGroup(game.menuCanvas.Owner(), "Save notice");
+  auto& notice = overlay.AddDisabled<CloudSaveNotificationScript>();
+  notice._saver = game.saveManager;
+  notice._color = Faded(palette::kDimmer, 0.45f);
+  notice.BackImage = &AddSolid(overlay, Colour(0));
+  notice.BackImage->catchesTouches = true;
+
+  notice.whileWaiting = &AddHiddenGroup(overlay, "Waiting");
+  notice.shortWait =
+      &AddToast(*notice.whileWaiting, Cloud::_use_cloudsave, type::kBody, icon::kNone, palette::kCyan);
+  AddLongWait(game, notice);
+  notice._success_showing_text =
+      &Hidden(AddToast(overlay, Cloud::_success, type::kHeading.Sized(50), icon::kTick, palette::kGreen));
+
+  game.saveManager->_cloudsavenotif = &notice;
+  game.saveNotice = &notice;
+}
+
+void RaiseSaveNotice(GameScene& game) {
+  game.saveNotice->Owner().MoveUnder(game.menuCanvas.Owner(), Keep::LocalPlacement);
+}
+
+Object& AddSavingLabel(Object& parent, Vec2 point, Vec2 offset) {
+  Object& chip = Hidden(AddPicture(parent, skin::kChip, At(point, offset, {600, 88})));
+  AddPicture(chip, icon::kCloud, At(anchor::kLeft, {36, 2}, {68, 68}), palette::kCyan);
+  chip.Add<SavingDataTextCoroutines>()._countdown_text =
+      &AddLabel(chip, "", type::kName.Aligned(anchor::kLeft), Inset(124, 4, 30, 4));
+  return chip;
+}
+
+Object& AddRetrySavePage(Object& parent, std::string retryName, PressAction retry, PressAction giveUp) {
+  const ModalDialog dialog = AddDialog(parent, "Retry save", kCloudSave, kPanelSize, giveUp);
+  Object& panel = dialog.panel;
+  AddCloud(panel, At(anchor::kTop, {0, -84}, {150, 150}), icon::kClose, palette::kRed);
+  AddLabel(panel, Words(Cloud::_unable), type::kBody.Sized(48).Tinted(kWhite),
+           Across(anchor::kTop, -256, 140, 60));
+  AddLabel(panel, Words(Cloud::_reminder), type::kCaption.Tinted(palette::kAmber),
+           Across(anchor::kBottom, 206, 70, 60));
+  AddButton(panel, "CancelSave", Words(Cloud::_skipSave), look::kSecondary,
+            At(anchor::kBottomLeft, {60, 54}, kChoiceSize), giveUp);
+  AddButton(panel, std::move(retryName), Words(Cloud::_retry), look::kPrimary,
+            At(anchor::kBottomRight, {-60, 54}, kChoiceSize), std::move(retry), icon::kRetry);
+  return dialog.object;
+}
+
+void BuildBattleSaving(GameScene& game) {
+  GAMECORESCRIPT& battle = *game.gamecore;
+  battle._saveGameText = &AddSavingLabel(game.dialogs, anchor::kBottom, {0, 150});
+  battle._retrySavePage = &AddRetrySavePage(
+      game.dialogs, "SavingGame", [&battle] { battle.SavingGame(); }, [&battle] { battle.CancelSave(); });
+}
+
+}  // namespace pellumar
