@@ -30,14 +30,14 @@ def build(form, c):
     yield figure(body), core(body, 3, 1.4), armour.belt(body), armour.backplate(body), on_head(_head(c, form))
     yield armour.collar(body, c.accent, 3.62, 0.5)
     yield pair(armour.bracer(body, point=0.6), claw(c.suit, c.glow), armour.boot(body, knee=0.6))
-    yield pair(armour.pointed_pauldron(body, size=0.95 + 0.12 * form, rise=26, layers=2 if form else 1))
+    yield pair(armour.pointed_pauldron(body, size=0.95 + 0.12 * form, rise=0, layers=2 if form else 1))
     if form == 0:
         yield armour.pectorals(body, trim=c.glow), abdominals(body), pair(armour.thigh_flash(body))
         yield armour.tabard(body, c.accent)
         return
     yield armour.cuirass(body), armour.chevron(body, c.glow, depth=0.1), armour.lames(body)
     for x in (0.72, 0.95):
-        thorn = horn([(x, 0.02, 3.45), (x + 0.1, 0.05, 3.8), (x + 0.02, 0.1, 4.1)], 0.08, [c.accent, c.glow], 4, 4)
+        thorn = horn([(x, 0.1, 3.3), (x + 0.14, 0.22, 3.7), (x + 0.1, 0.36, 4.0)], 0.08, [c.accent, c.glow], 4, 4)
         yield pair(thorn.on(PAULDRON))
     if form == 1:
         yield armour.mantle(body, c.armour, c.suit, 0.6, 1.1, 0.5)
