@@ -15,13 +15,13 @@ namespace {
 struct Reflexes {
   float cueSeconds;  // to read a cue and press its button
   float cueSpread;
-  float wrongShare;  // of those presses
+  float lapseShare;  // of all presses: a wrong colour, or a stop that is far too late
   float stopSpread;  // seconds by which a stop may be early or late
   float tapsPerSecond;
 };
 
 constexpr Reflexes kPerfectReflexes{0.1f, 0, 0, 0, 12};
-constexpr Reflexes kAverageReflexes{0.55f, 0.25f, 0.08f, 0.4f, 6};
+constexpr Reflexes kAverageReflexes{0.55f, 0.25f, 0.08f, 0.3f, 6};
 
 const Reflexes& ReflexesOf(Skill skill) {
   return skill == Skill::Average ? kAverageReflexes : kPerfectReflexes;
@@ -147,7 +147,7 @@ void Autoplayer::PressColour(const ColourButtons& row, const CueSprites& sprites
   if (skill == Skill::Idle || !CanPress(*row.buttons.front())) return;
   if (!HasWaited(reflexes.cueSeconds + reflexes.cueSpread * hesitation_)) return;
   auto colour = std::find(sprites.SetAs.begin(), sprites.SetAs.end(), cue.sprite) - sprites.SetAs.begin();
-  if (dice_.Float(0, 1) < reflexes.wrongShare) colour += dice_.Int(1, 3);
+  if (Lapses()) colour += dice_.Int(1, 3);
   Tap(*row.buttons[colour % row.buttons.size()]);
 }
 
@@ -168,7 +168,7 @@ void Autoplayer::StopBar(const Button& stop, const TimingBar& bar) {
   }
   if (!stopAt_ && fall > 0) {
     const float secondsToBottom = (bar.Fill() - TimingBar::kBottom) / fall * Time().delta;
-    stopAt_ = Time().now + secondsToBottom + ReflexesOf(skill).stopSpread * hesitation_;
+    stopAt_ = Time().now + secondsToBottom + (Lapses() ? 0.7f : ReflexesOf(skill).stopSpread * hesitation_);
   }
   if (stopAt_ && Time().now >= *stopAt_) Tap(stop);
 }
@@ -176,6 +176,8 @@ void Autoplayer::StopBar(const Button& stop, const TimingBar& bar) {
 void Autoplayer::Mash(const Button& area) {
   if (skill != Skill::Idle && CanPress(area) && HasWaited(1 / ReflexesOf(skill).tapsPerSecond)) Tap(area);
 }
+
+bool Autoplayer::Lapses() { return dice_.Float(0, 1) < ReflexesOf(skill).lapseShare; }
 
 bool Autoplayer::HasWaited(float seconds) const {
   constexpr double kRounding = 1e-4;

@@ -68,6 +68,7 @@ class Autoplayer {
   void PressColour(const ColourButtons& row, const CueSprites& sprites, const Image& cue);
   void StopBar(const Button& stop, const TimingBar& bar);
   void Mash(const Button& area);
+  bool Lapses();
   // Whether that long has passed since the last tap, or since there last was nothing to press.
   bool HasWaited(float seconds) const;
   void Tap(const Button& button);

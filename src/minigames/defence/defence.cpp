@@ -30,7 +30,7 @@ void DefenseSpecialScript::Open() {
 Sequence DefenseSpecialScript::EnablePreparationCoroutines() {
   for (const ShieldCue& cue : cues) cue.image->sprite = sprites.QuestionSprite;
   ActionAnimationManager::_playerShieldResult = ActionAnimationManager::_playerBlockResult = false;
-  HideAll({timeIsUpText, _shieldFailedText, _shieldMechFolder, _shieldChanceText, &_shieldDirectiveA->Owner(),
+  HideAll({timeIsUpText, _shieldFailedText, _shieldMechFolder, _shieldChanceText, _shieldDirectiveA,
            &stopButton->Owner(), defenseFolder, baseCover});
   stopButton->interactable = false;
   const BarWindows windows{Stats::playerDefenseYellowSize * kWindowWidening,

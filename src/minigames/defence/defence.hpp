@@ -35,7 +35,8 @@ class DefenseSpecialScript : public MiniGame {
   Component* cueFolderShake = nullptr;
   ColourButtons colourButtons;
   Countdown clock;
-  Label* _shieldDirectiveA = nullptr;
+  Object* _shieldDirectiveA = nullptr;  // shown at the first chance
+  Label* directiveText = nullptr;
   Object* timeIsUpText = nullptr;
   Object* _shieldFailedText = nullptr;
 

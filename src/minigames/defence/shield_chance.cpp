@@ -36,11 +36,11 @@ Sequence DefenseSpecialScript::GoToShieldChanceCorotines() {
 
 Sequence DefenseSpecialScript::Demonstrate() {
   _pressTheRightButton->Play();
-  ShowAll({&_shieldDirectiveA->Owner(), clock.timeText});
+  ShowAll({_shieldDirectiveA, clock.timeText});
   clock.SetAlpha(kFaint);
   colourButtons.SetAlpha(kFaint);
   co_await Seconds{0.5f};
-  Run(Alternate([this](bool dim) { _shieldDirectiveA->colour.a = dim ? kFaint : 1; }, kDirectiveDimming));
+  Run(Alternate([this](bool dim) { directiveText->colour.a = dim ? kFaint : 1; }, kDirectiveDimming));
   co_await CueAndButtonsFlashingCoroutines();
   co_await BeforeTimeRunsOutCoroutines();
 }
@@ -68,7 +68,7 @@ Sequence DefenseSpecialScript::CueAndButtonsFlashingCoroutines() {
 Sequence DefenseSpecialScript::BeforeTimeRunsOutCoroutines() {
   clock.SetAlpha(1);
   co_await Blink(clock.timeText, kClockBlink);
-  _shieldDirectiveA->Owner().Hide();
+  _shieldDirectiveA->Hide();
 }
 
 Sequence DefenseSpecialScript::TellPlayerToGetReady2() {

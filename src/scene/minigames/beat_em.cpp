@@ -99,6 +99,9 @@ BeatEmScript& BuildBeatEm(Object& folder) {
   game.clicks = AddClicks(folder);
   game._wrongButtonSound = &AddSound(folder, "effects/wrong");
   AddOpening(game, kTitle, icon::kSwords, palette::kAmber);
+  // Above the cues, between the clock and the yellow button.
+  game.titleText->local.position.y += 205;
+  game.titleText->Get<UiRect>().size.x = 1160;
   game.BeatTitleEmShake = AddShake(*game.titleText);
   AddBeatEmTutorial(game);
   return game;

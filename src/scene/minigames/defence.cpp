@@ -58,9 +58,10 @@ void AddShield(DefenseSpecialScript& game) {
   game.cues = {AddShieldCue(tray, -240), AddShieldCue(tray, 0), AddShieldCue(tray, 240)};
   game.clock = AddClock(shield, kClockSpot);
   game.colourButtons = AddColourButtons(shield, [&game](CueColour colour) { game.XButtonPush(colour); });
-  game._shieldDirectiveA = &AddLabel(shield, Wording::Through<Hint>(Hint::_right_order),
-                                     type::kHeading.Sized(64), At(anchor::kBottom, {-20, 384}, {1120, 150}));
-  game._shieldDirectiveA->style.align = anchor::kBottom;
+  const Signboard directive = AddNotice(shield, Wording::Through<Hint>(Hint::_right_order),
+                                        At(anchor::kBottom, {0, 464}, {1500, 110}));
+  game._shieldDirectiveA = &directive.object;
+  game.directiveText = &directive.label;
 
   game._shieldChanceText = &AddTitle(game.Owner(), kShieldChance, icon::kShield, palette::kCyan);
   game.textShake = AddShake(*game._shieldChanceText);

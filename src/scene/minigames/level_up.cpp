@@ -62,10 +62,10 @@ void AddBars(GeneratePowerScript& game) {
 }
 
 Object& AddFailure(Object& folder) {
-  Object& result = Hidden(AddPicture(folder, skin::kBand, Centred({1900, 290}, {0, -60})));
+  Object& result = Hidden(AddPicture(folder, skin::kBand, At(anchor::kBottom, {0, 116}, {1300, 240})));
   result.Add<Pop>(1.3f);
-  AddLabel(result, kLevelUp, type::kTitle, Across(anchor::kTop, -16, 100));
-  AddLabel(result, kFailed, type::kCallout.Tinted(palette::kRed), Across(anchor::kBottom, 10, 180));
+  AddLabel(result, kLevelUp, type::kTitle.Sized(68), Across(anchor::kTop, -14, 84));
+  AddLabel(result, kFailed, type::kCallout.Sized(124).Tinted(palette::kRed), Across(anchor::kBottom, 8, 150));
   return result;
 }
 

@@ -21,8 +21,8 @@ struct ColourLook {
 constexpr Vec2 kColourButtonSize{270, 270};
 constexpr ColourLook kColourLooks[] = {
     {"XRedButtonPush", skin::kRedPush, skin::kRedCue, anchor::kBottomLeft, {60, 60}},
-    {"XGreenButtonPush", skin::kGreenPush, skin::kGreenCue, anchor::kBottomRight, {-280, 24}},
-    {"XYellowButtonPush", skin::kYellowPush, skin::kYellowCue, anchor::kBottomRight, {-24, 190}},
+    {"XGreenButtonPush", skin::kGreenPush, skin::kGreenCue, anchor::kBottomRight, {-270, 20}},
+    {"XYellowButtonPush", skin::kYellowPush, skin::kYellowCue, anchor::kBottomRight, {-24, 200}},
 };
 
 void WriteStop(Object& button) {
@@ -39,9 +39,9 @@ ClickRotation AddClicks(Object& folder) {
 }
 
 Object& AddTitle(Object& parent, const Caption& text, const Skin& icon, Colour colour) {
-  Object& title = AddHiddenGroup(parent, "Title", Centred({1500, 170}, {0, -40}));
+  Object& title = AddHiddenGroup(parent, "Title", At(anchor::kBottom, {0, 150}, {1500, 160}));
   title.Add<Pop>(1.25f);
-  AddPicture(title, skin::kBand, Inset(-200, 0, -200, 0));
+  AddPicture(title, skin::kBand, Inset(-100, 0, -100, 0));
   AddLight(title, skin::kGlow, Inset(100, -60, 100, -60), Faded(colour, 0.45f));
   for (const Vec2 side : {anchor::kLeft, anchor::kRight}) {
     AddPicture(title, icon, At(side, {side == anchor::kLeft ? 170 : -170, 0}, {120, 120}), colour);
@@ -51,7 +51,7 @@ Object& AddTitle(Object& parent, const Caption& text, const Skin& icon, Colour c
 }
 
 Object& AddShout(Object& parent, const Caption& text, Colour colour, float y) {
-  Object& shout = AddHiddenGroup(parent, "Shout", Centred({1400, 220}, {0, y}));
+  Object& shout = AddHiddenGroup(parent, "Shout", Centred({1400, 220}, {0, y - 40}));
   shout.Add<Pop>(1.7f);
   AddPicture(shout, skin::kGlow, Inset(200, -70, 200, -70), Faded(palette::kInk, 0.7f));
   AddCallout(shout, text, kWhole, colour).style.wrap = false;
