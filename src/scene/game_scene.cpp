@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.hpp"
 #include "scene/battle/battle.hpp"
 #include "scene/menu/language_panel.hpp"
+#include "scene/menu/menus.hpp"
 #include "scene/minigames/mini_games.hpp"
 #include "scene/progress/progress.hpp"
 #include "scene/screen_fit.hpp"
@@ -33,6 +34,7 @@ GameScene::GameScene(Object& sceneRoot)
   BuildBattle(*this);
   BuildMiniGames(*this);
   BuildProgress(*this);
+  BuildMenus(*this);
   RaiseSaveNotice(*this);
 }
 

@@ -22,9 +22,13 @@ class LightingManagerScript;
 class LocalAdverts;
 class LocalConsent;
 class LocalSavedGames;
+class LvlUpOptionsScript;
 class NewPoolManager;
+class NewSelectionScript;
+class PageSuspend;
 class SavingUtilities;
 class ScreenSizeManagers;
+class SoftLoaderScript;
 class StaticScript;
 class TovraneSave;
 class UserLanguageScript;
@@ -92,6 +96,15 @@ struct GameScene {
   Object* energyParticles = nullptr;
   Object* explosionParticles = nullptr;
   Object* buildingRubbleParticles = nullptr;
+
+  // What both menus use.
+  SoftLoaderScript* softLoader = nullptr;
+  PageSuspend* pageSuspend = nullptr;
+
+  // The main menu. Its object, which holds its pages, and its platforms are all that there is of it.
+  NewSelectionScript* mainMenu = nullptr;
+  Object* menuPlatforms = nullptr;
+  LvlUpOptionsScript* missionRecord = nullptr;
 };
 
 }  // namespace pellumar

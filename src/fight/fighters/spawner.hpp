@@ -68,6 +68,11 @@ class NewPoolManager : public StageSwitcher {
   void GenerateChar();
   // Into the enemy's fight space.
   void GenerateEnemy();
+  // For a sequence to wait on.
+  auto Spawned() const {
+    return Until{[this] { return _instantiateSuccess; }};
+  }
+  Object& FrontPage(Side side) const;
   void SpawnForVSMode() { Run(InTurn(SpawnForVSModeCoroutines())); }
   void CollectionModeSpawn() { Run(InTurn(CollectionModeSpawnCoroutines())); }
   void ReSpawnQuickPlay() { Run(InTurn(ReSpawnQuickPlayCoroutines())); }
@@ -98,7 +103,6 @@ class NewPoolManager : public StageSwitcher {
   Sequence HideEnemyCoroutines();
 
   Object& SideGeneration(CharacterCode code, Side side);
-  Object& FrontPage(Side side) const;
   Sequence EmptyFrontPage(Side side);
   Sequence Place(Object* character, Object* place, bool generated);
 

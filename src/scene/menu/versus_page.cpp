@@ -1,0 +1,158 @@
+// The versus page: the cast in a panel between the two fighters, and each side's forms below its platform.
+#include "frontend/menu/versus_page.hpp"
+
+#include "frontend/menu/main_menu.hpp"
+#include "frontend/menu/stage_numbers.hpp"
+#include "frontend/shell/page_suspend.hpp"
+#include "frontend/unlocks/page_lockers.hpp"
+#include "localisation/text_views.hpp"
+#include "scene/menu/furniture.hpp"
+#include "scene/menu/lock_notices.hpp"
+#include "scene/menu/menus.hpp"
+
+namespace pellumar {
+namespace {
+
+constexpr Vec2 kTileSize{128, 128};
+constexpr float kTilePitch = 138;
+
+struct VersusPage {
+  GameScene& game;
+  VsSelectionButton& script;
+  VSPageLocker& locker;
+  VsSubChar& forms;
+  LockNotice& notice;
+};
+
+char LetterOf(int index) { return static_cast<char>('A' + index); }
+
+// While it is locked, its padlock takes the touch and says how it is opened.
+LockedButton AddLockableTile(const VersusPage& page, Object& parent, std::string name, CharacterCode code,
+                             const Spot& spot, PressAction pick) {
+  const PortraitButton tile = AddPortraitButton(parent, std::move(name), PortraitOf(code), spot,
+                                                Clicking(page.game, std::move(pick)));
+  tile.button.dullWhenLocked = false;
+  AddInvisibleButton(tile.locked, "ProgressToUnlock:" + code.Text(),
+                     Clicking(page.game,
+                              [page, code] {
+                                page.notice.lock = code;
+                                page.locker.ProgressToUnlock();
+                              }),
+                     Inset(-2));
+  const LockedButton lockable{&tile.button, &tile.locked};
+  lockable.SetOpen(false);
+  return lockable;
+}
+
+// Each team has a row of four and a row of three.
+Spot CastSpot(int character) {
+  const int place = NumberInTeam(character) - 1;
+  const bool upper = place < 4;
+  const float column = upper ? place - 1.5f : place - 5.f;
+  const float row = (TeamOf(character) == Team::Red ? 1.05f : -1.05f) + (upper ? 0.5f : -0.5f);
+  return Centred(kTileSize, Vec2(column, row) * kTilePitch);
+}
+
+void AddCast(const VersusPage& page, Object& parent) {
+  Object& panel = AddPanel(parent, Centred({610, 626}, {0, 44}));
+  for (int character = 1; character <= kCharacterCount; ++character) {
+    const LockedButton tile =
+        AddLockableTile(page, panel, fmt::format("charButton:{}", character), {character, 1},
+                        CastSpot(character), [page, character] { page.script.charButton(character); });
+    page.locker._Hero_Button[character - 1] = tile;
+    page.script.charImage[character - 1] = &AddMark(tile.button->Owner());
+  }
+  page.script._yellowStandard = kUnmarked;
+  page.script._redColor = palette::kAmber;
+  page.script._blueColor = palette::kEnemy;
+}
+
+void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
+  VsSelectionButton::SideControls& controls = page.script.controls[side];
+  const bool hero = side == Side::Hero;
+  Object& corner =
+      AddGroup(parent, "Forms",
+               At(hero ? anchor::kBottomLeft : anchor::kBottomRight, {hero ? 60 : -60, 8}, {480, 128}));
+  const LabelledButton change =
+      AddButton(corner, fmt::format("ChangeFormButton:{}", LetterOf(hero ? 0 : 1)),
+                Wording::Through<SimpleWordTextChanger>(SimpleWordTextChanger::_changeModel),
+                look::kSecondary, Inset(0, 0, 0, 8),
+                Clicking(page.game, [page, side] { page.script.ChangeFormButton(side); }), icon::kUpgrade);
+  change.label.style.size = 42;
+  change.label.style.wrap = false;
+  controls._changeForm_Button = &change.object;
+
+  controls._submenuContainer = &AddHiddenGroup(corner, "Form choice");
+  for (int character = 1; character <= kCharacterCount; ++character) {
+    Object& submenu =
+        *(controls.submenu[character - 1] = &AddHiddenGroup(*controls._submenuContainer, "Forms"));
+    for (int form = 1; form <= kFormCount; ++form) {
+      const CharacterCode code{character, form};
+      page.locker._Button_onPlayer[side][code.Index()] =
+          AddLockableTile(page, submenu, "char_Button:" + code.Text(), code,
+                          Centred(kTileSize, {(form - 2) * (kTilePitch + 10), 0}),
+                          [page, code] { page.forms.char_Button(code); });
+    }
+  }
+}
+
+Object& AddOnwardButton(GameScene& game, Object& parent, std::string name, TextFlag text,
+                        PressAction action) {
+  return AddButton(parent, std::move(name), Wording::Through<SimpleWordTextChanger>(text), look::kPrimary,
+                   Centred({480, 128}, {0, -334}), Clicking(game, std::move(action)), icon::kNext)
+      .object;
+}
+
+void AddFighterChoice(const VersusPage& page, Object& parent) {
+  GameScene& game = page.game;
+  VsSelectionButton& script = page.script;
+  Object& choice = *(script.HeroChoosingButtonsContainer = &AddHiddenGroup(parent, "Fighters"));
+  script.controls.hero._chooseText =
+      &AddPageTitle(choice, Wording::Through<CollectionCardLanguage>(CollectionCardLanguage::SelectHero));
+  script.controls.enemy._chooseText =
+      &AddPageTitle(choice, Wording::Through<CollectionCardLanguage>(CollectionCardLanguage::SelectEnemy));
+  AddCast(page, choice);
+  for (const Side side : kSides) AddFormChoice(page, choice, side);
+
+  script._next_button = &AddOnwardButton(game, choice, "GoToEnemySelect", SimpleWordTextChanger::_next,
+                                         [&script] { script.GoToEnemySelect(); });
+  script._go_button = &AddOnwardButton(game, choice, "ToStageSelect", SimpleWordTextChanger::_go,
+                                       [&script] { script.ToStageSelect(); });
+  script._backToFront_button =
+      &AddBackButton(game, choice, "BackToFront", [&game] { game.mainMenu->BackToFront(); });
+  script._changePlayer_button =
+      &AddBackButton(game, choice, "ChangePlayer", [&script] { script.ChangePlayer(); });
+}
+
+void AddStageChoice(GameScene& game, VsSelectionButton& script, Object& parent) {
+  Object& choice = *(script.StageChoosingButtonsContainer = &AddHiddenGroup(parent, "Stages"));
+  AddPageTitle(choice, Wording::Through<CollectionCardLanguage>(CollectionCardLanguage::SelectStage));
+  AddBackButton(game, choice, "BackToHeroSelection", [&script] { script.BackToHeroSelection(); });
+  for (int stage = 1; stage <= kMenuStageCount; ++stage) {
+    const PortraitButton tile =
+        AddPortraitButton(choice, fmt::format("ChooseStage:{}", LetterOf(stage - 1)), StagePicture(stage),
+                          GridCell(Centred({580, 232}, {0, 226}), stage - 1, 1, {0, 16}),
+                          Clicking(game, [&script, stage] { script.ChooseStage(NumberedStage(stage)); }));
+    AddNamePlate(tile.object, StageName(stage), At(anchor::kBottomLeft, {14, 14}, {360, 72}));
+    AddPicture(tile.object, icon::kPlay, At(anchor::kBottomRight, {-20, 14}, {80, 80}), palette::kAmber);
+  }
+}
+
+}  // namespace
+
+void BuildVersusPage(GameScene& game) {
+  NewSelectionScript& menu = *game.mainMenu;
+  game.pageSuspend->_vsPageContainer = &AddGroup(menu.Owner(), "Versus page container");
+  Object& object = *(menu._vsPage = &AddHiddenGroup(*game.pageSuspend->_vsPageContainer, "Versus page"));
+  menu._vsScript = &menu.Owner().AddDisabled<VsSelectionButton>();
+  menu._vsScript->_newPoolManager = game.spawner;
+
+  auto& locker = object.Add<VSPageLocker>();
+  const VersusPage page{game, *menu._vsScript, locker, object.Add<VsSubChar>(), AddLockNotices(game, locker)};
+  page.forms._newPoolManager = game.spawner;
+  page.forms._vsSelect = menu._vsScript;
+  AddFighterChoice(page, object);
+  AddStageChoice(game, page.script, object);
+}
+
+}  // namespace pellumar
