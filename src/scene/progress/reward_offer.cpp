@@ -16,12 +16,12 @@ Label& AddPrize(Object& parent, Vec2 offset) {
   return AddLabel(prize, "", type::kCallout.OnOneLine(), Centred({170, 190}, {90, 34}));
 }
 
+// Among the dialogs, since it comes up under a white flash and takes the back key from the pause.
 void AddOffer(GameScene& game) {
   const auto dismiss = [&game] {
     game.gamecore->RewardInterstitialContainer->Get<ReardInterstitialDismissalScript>().DisMissTheAds();
   };
-  const ModalDialog dialog =
-      AddDialog(game.battlePanels, "Reward offer", TextKey::UIW0008, {1200, 700}, dismiss);
+  const ModalDialog dialog = AddDialog(game.dialogs, "Reward offer", TextKey::UIW0008, {1200, 700}, dismiss);
   auto& offer = dialog.object.Add<ReardInterstitialDismissalScript>();
   offer._gamecore = game.gamecore;
   game.gamecore->RewardInterstitialContainer = &dialog.object;
@@ -39,7 +39,7 @@ void AddOffer(GameScene& game) {
       At(anchor::kBottomRight, {-60, 54}, kChoiceSize), [&offer] { offer.WatchAdsNow(); }, icon::kVideo);
 }
 
-// The earned reward is shown on the cover, and goes with it.
+// The earned reward is shown on the cover, and goes with it. Both lie under the pause.
 void AddCover(GameScene& game) {
   GAMECORESCRIPT& battle = *game.gamecore;
   battle._black_Screen = &Hidden(AddSolid(game.battlePanels, kBlack));

@@ -31,9 +31,9 @@ void AddCloud(Object& parent, const Spot& spot, const Skin& badge = icon::kNone,
 // A small panel for the two seconds that an ordinary start takes.
 Object& AddToast(Object& parent, TextFlag text, const Lettering& lettering, const Skin& badge,
                  Colour colour) {
-  Object& panel = AddPanel(parent, Centred({900, 220}));
-  AddCloud(panel, At(anchor::kLeft, {60, 4}, {128, 128}), badge, colour);
-  AddLabel(panel, Words(text), lettering, Inset(230, 36, 50, 36));
+  Object& panel = AddPanel(parent, At(anchor::kBottom, {0, 104}, {860, 176}));
+  AddCloud(panel, At(anchor::kLeft, {56, 4}, {112, 112}), badge, colour);
+  AddLabel(panel, Words(text), lettering, Inset(200, 24, 44, 24));
   return panel;
 }
 
@@ -84,7 +84,7 @@ void BuildSaveNotice(GameScene& game) {
       &AddToast(*notice.whileWaiting, Cloud::_use_cloudsave, type::kBody, icon::kNone, palette::kCyan);
   AddLongWait(game, notice);
   notice._success_showing_text =
-      &Hidden(AddToast(overlay, Cloud::_success, type::kHeading.Sized(50), icon::kTick, palette::kGreen));
+      &Hidden(AddToast(overlay, Cloud::_success, type::kHeading.Sized(46), icon::kTick, palette::kGreen));
 
   game.saveManager->_cloudsavenotif = &notice;
   game.saveNotice = &notice;

@@ -22,9 +22,9 @@ Wording Words(TextFlag flag) { return Wording::Through<LocksTextChanger>(flag); 
 void AddSubject(Object& panel, BuyWithShardScript& script) {
   const FramedPortrait portrait = AddPortrait(panel, nullptr, At(anchor::kTopLeft, {64, -100}, {380, 380}));
   script.portrait = &portrait.picture;
-  script.padlock = &AddPicture(portrait.object, icon::kLock,
-                               Around(anchor::kTopRight, {-24, -24}, {104, 104}), palette::kAmber)
-                        .Owner();
+  script.padlock =
+      &AddPicture(portrait.object, skin::kWell, At(anchor::kBottomRight, {14, -14}, {116, 116})).Owner();
+  AddPicture(*script.padlock, icon::kLock, Centred({84, 84}), palette::kAmber);
   script.walletText = &AddCounter(panel, icon::kShard, At(anchor::kBottomLeft, {84, 66}, {340, 80})).label;
 }
 

@@ -1,0 +1,174 @@
+#include "fight/hud/effects_switch.hpp"
+#include "localisation/text_store.hpp"
+#include "progress/cloud_record.hpp"
+#include "progress/phone.hpp"
+
+namespace pellumar {
+namespace {
+
+constexpr UnlockBit kWonHere{UnlockMask::RedMissions, 7};  // opens character 3
+// Character 12 is open, and the wallet is smaller than a new player's.
+constexpr std::string_view kOtherDevice = R"({"RightOpen":8193,"TotalSpin":400,"CurrentSpin":4})";
+
+class Saving : public testing::Test, public Phone {
+ protected:
+  StateSaver Slot() const { return StateSaver::Parse(File(kSlot)).value(); }
+};
+
+TEST_F(Saving, AFirstRunAsksOnceAndARestartBringsEverythingBack) {
+  Playtest& first = Launch("de_DE");
+  ASSERT_TRUE(first.Press("DeclineConsent"));
+  ASSERT_TRUE(ReachFrontPage(first));
+  EXPECT_EQ(Prefs().GetInt("Language"), 6);
+  // Ten to begin with, and the banner's.
+  EXPECT_EQ(File(kSlot), StateSaver::Of({1, 1, 1, 1, 11, 11, 1, 11}).Text());
+  first.game.gamecore->TambahJumlahSpin(30);
+  first.game.gamecore->Unlocking(kWonHere);
+  first.game.vfx->TurnOFF_VFX();
+  Save();
+  const SaveRecord saved = Record();
+
+  Playtest& second = Launch("en_US");
+  Service("cloud fail");
+  GoWithoutAdverts(second);
+  EXPECT_FALSE(second.Press("AcceptConsent", 8));
+  EXPECT_TRUE(FindButton("QuickPlayNow"));
+  EXPECT_EQ(Record(), saved);
+  EXPECT_EQ(second.game.gamecore->_jumlahSpin, 41);
+  EXPECT_TRUE(PlayerProgressScript::Player_Opened(3));
+  EXPECT_FALSE(second.game.vfx->_VFX_on);
+  EXPECT_EQ(UserLanguageScript::shownLanguage, Language::German);
+}
+
+TEST_F(Saving, ASecondDeviceTakesTheSlotsProgress) {
+  Put(kSlot, kOtherDevice);
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  EXPECT_TRUE(PlayerProgressScript::Player_Opened(12));
+  EXPECT_EQ(Record().CurrentSpin, 4);
+  EXPECT_EQ(run.game.gamecore->_jumlahSpin, 4);
+}
+
+TEST_F(Saving, ASlotThatIsNoRecordIsKeptAsideAndCountsAsEmpty) {
+  constexpr std::string_view kDamaged = R"({"LeftOpen":255,"TotalSpin":"many"})";
+  Put(kSlot, kDamaged);
+  ASSERT_TRUE(ReachFrontPage(Launch()));
+  EXPECT_EQ(Record().LeftCharOpened, 1);
+  EXPECT_EQ(File(SavingUtilities::kRejectedSaveFile), kDamaged);
+  EXPECT_EQ(Slot().TotalSpin, 11);
+}
+
+TEST_F(Saving, SenselessPreferencesGiveAPlayableGame) {
+  Put("preferences.json",
+      R"({"Tamsil":"0","Language":99,"CurrentSpin":-70,"TotalSpin":2147483647,"VS_A":"all"})");
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  EXPECT_EQ(PlayerProgressScript::firstTime, 0);
+  EXPECT_EQ(Record().CurrentSpin, 1);
+  EXPECT_EQ(Record().TotalSpin, 2147483647);
+  EXPECT_TRUE(run.Press("QuickPlayNow"));
+}
+
+TEST_F(Saving, NobodyCanStoreTheEmptyRecordBeforeItIsLoaded) {
+  Playtest& run = Launch();
+  EXPECT_TRUE(run.WaitUntil([&] { return FindButton("ToCollectionMode") || run.game.gameData->IsShown(); }));
+  EXPECT_TRUE(run.game.gameData->IsShown());
+}
+
+TEST_F(Saving, TheNoticeRetriesAFailedLoadAndClaimsSuccessOnlyThen) {
+  const auto claimsSuccess = [] { return ReadScreen().HasText("SUCCESSFULLY LOADED"); };
+  Playtest& skipping = Launch();
+  Service("cloud sign-in");
+  ASSERT_TRUE(skipping.Press("AcceptConsent"));
+  ASSERT_TRUE(skipping.Press("ContinueWithoutSave"));
+  EXPECT_FALSE(skipping.WaitUntil(claimsSuccess, 1.1f));
+  EXPECT_TRUE(FindButton("QuickPlayNow"));
+  Prefs().EraseAll();
+
+  Put(kSlot, kOtherDevice);
+  Playtest& retrying = Launch();
+  Service("cloud read");
+  ASSERT_TRUE(retrying.Press("ReTrySignIn"));
+  Service("cloud ok");
+  EXPECT_TRUE(retrying.WaitUntil(claimsSuccess, 2));
+  EXPECT_EQ(Record().TotalSpin, 400);
+}
+
+TEST_F(Saving, TheRetryPageSavesAgain) {
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  Service("cloud commit");
+  run.game.gamecore->TambahJumlahSpin(9);
+  Save();
+  EXPECT_TRUE(ShardWallet::_waitForSave);
+  Service("cloud ok");
+  ASSERT_TRUE(run.Press("SavingGame", 0));
+  run.Wait(0.5f);
+  EXPECT_FALSE(ShardWallet::_waitForSave);
+  EXPECT_EQ(Slot().TotalSpin, 20);
+}
+
+TEST_F(Saving, BeingSignedOutDuringASaveEndsItsWait) {
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  ShardWallet::_waitForSave = true;
+  run.game.saveManager->SaveData();
+  Service("cloud session");
+  run.Wait(0.1f);
+  EXPECT_FALSE(ShardWallet::_waitForSave);
+}
+
+class SavingUnderAFault : public Saving, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SavingUnderAFault, LosesNothingOfEitherDevice) {
+  Put(kSlot, kOtherDevice);
+  Playtest& faulty = Launch();
+  Service(GetParam());
+  ASSERT_TRUE(ReachFrontPage(faulty));
+  faulty.game.gamecore->TambahJumlahSpin(1000);
+  faulty.game.gamecore->Unlocking(kWonHere);
+  const int wallet = Record().CurrentSpin;
+  Save();
+  EXPECT_EQ(Slot().RightOpen, 8193);
+  if (FindButton("CancelSave")) faulty.Back();
+  EXPECT_TRUE(faulty.Press("QuickPlayNow", 1));
+
+  ASSERT_TRUE(ReachFrontPage(Launch()));
+  Save();
+  EXPECT_EQ(Slot().LeftOpen, 129);
+  EXPECT_EQ(Slot().RightOpen, 8193);
+  EXPECT_EQ(Slot().CurrentSpin, wallet + 1);  // the new run's banner
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, SavingUnderAFault,
+                         testing::Values("cloud fail", "cloud silent", "cloud session", "cloud open",
+                                         "cloud open:silent", "cloud read", "cloud read:silent",
+                                         "cloud commit", "cloud commit:silent", "adverts fail",
+                                         "adverts silent", "adverts banner", "consent fail",
+                                         "consent show:silent"));
+
+TEST_F(Saving, ASlotThatWasNeverReadIsMergedBeforeTheFirstCommit) {
+  Put(kSlot, kOtherDevice);
+  Playtest& run = Launch();
+  Service("cloud open:silent");
+  ASSERT_TRUE(ReachFrontPage(run));
+  run.game.gamecore->Unlocking(kWonHere);
+  Service("cloud ok");
+  Save();
+  EXPECT_EQ(Slot().LeftOpen, 129);
+  EXPECT_EQ(Slot().RightOpen, 8193);
+  EXPECT_EQ(Slot().TotalSpin, 400);
+}
+
+TEST_F(Saving, AFailedOpenKeepsWhatWasEarnedSinceTheLastWrite) {
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  run.game.gamecore->TambahJumlahSpin(9);
+  Service("cloud open");
+  run.game.saveManager->SignIn();
+  run.Wait(0.5f);
+  EXPECT_EQ(Record().CurrentSpin, 20);
+}
+
+}  // namespace
+}  // namespace pellumar
