@@ -25,6 +25,13 @@ class Adverts : public testing::Test, public Phone {
       ASSERT_TRUE(run.Press("CloseAdvert", 5));
     }
   }
+  void ReachTheOffer() {
+    ASSERT_TRUE(run.Press("QuickPlayNow"));
+    for (int glance = 0; glance < 60 && !battle.RewardInterstitialContainer->IsShown(); ++glance) {
+      if (!run.Press("DialogueEndButton", 0)) run.Wait(0.5f);
+    }
+    ASSERT_TRUE(FindButton("WatchAdsNow"));
+  }
   bool AttackBegins() {
     return run.WaitUntil([this] { return OpenPhase(battle) == Phase::Attack; }, 2);
   }
@@ -34,14 +41,6 @@ class Adverts : public testing::Test, public Phone {
   BrolvexAds& adverts = *run.game.advertManager;
   GAMECORESCRIPT& battle = *run.game.gamecore;
   int before = 0;
-
-  void ReachTheOffer() {
-    ASSERT_TRUE(run.Press("QuickPlayNow"));
-    for (int second = 0; second < 60 && !battle.RewardInterstitialContainer->IsShown(); ++second) {
-      if (!run.Press("DialogueEndButton", 0)) run.Wait(0.5f);
-    }
-    ASSERT_TRUE(FindButton("WatchAdsNow"));
-  }
 };
 
 TEST_F(Adverts, AFailingBannerIsRetriedEverMoreSlowlyAndPaysWhenItLoads) {

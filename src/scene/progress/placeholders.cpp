@@ -3,6 +3,7 @@
 #include "platform/services/local_consent.hpp"
 #include "platform/services/placeholder_advert.hpp"
 #include "scene/kit/kit.hpp"
+#include "scene/progress/choices.hpp"
 #include "scene/progress/progress.hpp"
 
 namespace pellumar {
@@ -31,12 +32,12 @@ constexpr Caption kConsentQuestion{
     "Libre ang Pellumar dahil sa mga ad. Puwede ba itong iangkop sa iyo?",
     "Os anúncios mantêm o Pellumar grátis. Podemos personalizá-los para você?",
     "Dank Werbung ist Pellumar kostenlos. Darf sie auf dich zugeschnitten sein?"};
-constexpr Caption kConsentNote{"This form is a placeholder. No data leaves your device.",
-                               "Formulir ini hanya contoh. Tak ada data yang keluar dari perangkatmu.",
-                               "Borang ini hanya contoh. Tiada data keluar dari peranti anda.",
-                               "Halimbawa lang ang form na ito. Walang data na lalabas sa device mo.",
-                               "Este formulário é só um exemplo. Nenhum dado sai do seu aparelho.",
-                               "Dieses Formular ist ein Platzhalter. Keine Daten verlassen dein Gerät."};
+constexpr Caption kConsentNote{"This form is a placeholder.\nNo data leaves your device.",
+                               "Formulir ini hanya contoh.\nTak ada data yang keluar dari perangkatmu.",
+                               "Borang ini hanya contoh.\nTiada data keluar dari peranti anda.",
+                               "Halimbawa lang ang form na ito.\nWalang data na lalabas sa device mo.",
+                               "Este formulário é só um exemplo.\nNenhum dado sai do seu aparelho.",
+                               "Dieses Formular ist ein Platzhalter.\nKeine Daten verlassen dein Gerät."};
 constexpr Caption kAccept{"Accept", "Setuju", "Terima", "Tanggapin", "Aceitar", "Zustimmen"};
 constexpr Caption kDecline{"Decline", "Tolak", "Tolak", "Tanggihan", "Recusar", "Ablehnen"};
 
@@ -87,19 +88,17 @@ void BuildPlaceholderAdverts(GameScene& game) {
 }
 
 void BuildConsentForm(GameScene& game) {
-  constexpr Vec2 kChoiceSize{500, 136};
   LocalConsent& consent = *game.localConsent;
-  const ModalDialog dialog = AddDialog(game.adverts, "Consent form", kConsentTitle, {1200, 600});
+  const ModalDialog dialog = AddDialog(game.adverts, "Consent form", kConsentTitle, {1200, 620});
   Object& panel = dialog.panel;
   AddLight(panel, skin::kGlow, At(anchor::kTopLeft, {40, -64}, {250, 250}), Faded(palette::kCyan, 0.4f));
   AddPicture(panel, icon::kShield, At(anchor::kTopLeft, {90, -114}, {150, 150}), palette::kCyan);
   AddLabel(panel, kConsentQuestion, type::kBody.Sized(50).Tinted(kWhite).Aligned(anchor::kLeft),
            At(anchor::kTopLeft, {290, -94}, {840, 190}));
-  AddLabel(panel, kConsentNote, type::kCaption, Across(anchor::kBottom, 206, 96, 60));
-  AddButton(panel, "DeclineConsent", kDecline, look::kSecondary,
-            At(anchor::kBottomLeft, {70, 54}, kChoiceSize), [&consent] { consent.DeclineConsent(); });
-  AddButton(panel, "AcceptConsent", kAccept, look::kPrimary, At(anchor::kBottomRight, {-70, 54}, kChoiceSize),
-            [&consent] { consent.AcceptConsent(); });
+  AddLabel(panel, kConsentNote, type::kCaption, SmallPrintSpot());
+  AddChoices(game, AddGroup(panel, "Choices", ChoicesSpot()),
+             {"DeclineConsent", kDecline, [&consent] { consent.DeclineConsent(); }},
+             {"AcceptConsent", kAccept, [&consent] { consent.AcceptConsent(); }});
   consent.dialog = &dialog.object;
 }
 

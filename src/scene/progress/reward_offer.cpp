@@ -2,6 +2,7 @@
 
 #include "fight/battle/state_machine.hpp"
 #include "scene/kit/kit.hpp"
+#include "scene/progress/choices.hpp"
 #include "scene/progress/progress.hpp"
 
 namespace pellumar {
@@ -21,22 +22,17 @@ void AddOffer(GameScene& game) {
   const auto dismiss = [&game] {
     game.gamecore->RewardInterstitialContainer->Get<ReardInterstitialDismissalScript>().DisMissTheAds();
   };
-  const ModalDialog dialog = AddDialog(game.dialogs, "Reward offer", TextKey::UIW0008, {1200, 700}, dismiss);
+  const ModalDialog dialog = AddDialog(game.dialogs, "Reward offer", TextKey::UIW0008, {1280, 720}, dismiss);
   auto& offer = dialog.object.Add<ReardInterstitialDismissalScript>();
   offer._gamecore = game.gamecore;
   game.gamecore->RewardInterstitialContainer = &dialog.object;
 
-  constexpr Vec2 kChoiceSize{520, 136};
   Object& panel = dialog.panel;
   AddLabel(panel, TextKey::UIW0004, type::kHeading.Sized(52), Across(anchor::kTop, -80, 80, 60));
-  offer._rewarded_number_text = &AddPrize(panel, {0, 56});
-  offer._countdown =
-      &AddLabel(panel, "", type::kCaption.Tinted(palette::kCyan), Across(anchor::kBottom, 206, 56, 60));
-  AddButton(panel, "DisMissTheAds", TextKey::UIW0002, look::kSecondary,
-            At(anchor::kBottomLeft, {60, 54}, kChoiceSize), dismiss);
-  AddButton(
-      panel, "WatchAdsNow", TextKey::UIW0006, look::kPrimary,
-      At(anchor::kBottomRight, {-60, 54}, kChoiceSize), [&offer] { offer.WatchAdsNow(); }, icon::kVideo);
+  offer._rewarded_number_text = &AddPrize(panel, {0, 62});
+  offer._countdown = &AddLabel(panel, "", type::kBody.Sized(40).Tinted(palette::kCyan), SmallPrintSpot());
+  AddChoices(game, AddGroup(panel, "Choices", ChoicesSpot()), {"DisMissTheAds", TextKey::UIW0002, dismiss},
+             {"WatchAdsNow", TextKey::UIW0006, [&offer] { offer.WatchAdsNow(); }, icon::kVideo});
 }
 
 // The earned reward is shown on the cover, and goes with it. Both lie under the pause.

@@ -4,6 +4,7 @@
 #include "localisation/text_views.hpp"
 #include "progress/save_manager.hpp"
 #include "progress/save_notices.hpp"
+#include "scene/progress/choices.hpp"
 #include "scene/progress/progress.hpp"
 
 namespace pellumar {
@@ -14,12 +15,12 @@ using Cloud = CloudSavingTxtChanger;
 constexpr Caption kCloudSave{"CLOUD SAVE", "SIMPANAN CLOUD", "SIMPANAN AWAN",
                              "CLOUD SAVE", "JOGO NA NUVEM",  "CLOUD-SPIELSTAND"};
 
-constexpr Vec2 kPanelSize{1280, 680};
-constexpr Vec2 kChoiceSize{560, 136};
-
 Wording Words(TextFlag flag) { return Wording::Through<Cloud>(flag); }
 
-// The icon is white, so a badge in any colour reads on it.
+void AddSkipWarning(Object& panel) {
+  AddLabel(panel, Words(Cloud::_reminder), type::kCaption.Tinted(palette::kAmber), SmallPrintSpot());
+}
+
 void AddCloud(Object& parent, const Spot& spot, const Skin& badge = icon::kNone,
               Colour colour = palette::kCyan) {
   Object& cloud = AddGroup(parent, "Cloud", spot);
@@ -31,7 +32,7 @@ void AddCloud(Object& parent, const Spot& spot, const Skin& badge = icon::kNone,
 // A small panel for the two seconds that an ordinary start takes.
 Object& AddToast(Object& parent, TextFlag text, const Lettering& lettering, const Skin& badge,
                  Colour colour) {
-  Object& panel = AddPanel(parent, At(anchor::kBottom, {0, 104}, {860, 176}));
+  Object& panel = AddPanel(parent, At(anchor::kBottom, {0, 104}, {780, 176}));
   AddCloud(panel, At(anchor::kLeft, {56, 4}, {112, 112}), badge, colour);
   AddLabel(panel, Words(text), lettering, Inset(200, 24, 44, 24));
   return panel;
@@ -47,7 +48,7 @@ void AddLongWait(GameScene& game, CloudSaveNotificationScript& notice) {
   AddCloud(panel, At(anchor::kTopLeft, {90, -116}, {150, 150}));
   AddLabel(panel, Words(Cloud::_use_cloudsave), body.Sized(48).Tinted(kWhite),
            At(anchor::kTopLeft, {290, -96}, {920, 80}));
-  AddLabel(panel, Words(Cloud::_connected), body.Sized(38).Tinted(palette::kMuted),
+  AddLabel(panel, Words(Cloud::_connected), body.Sized(36).Tinted(palette::kMuted),
            At(anchor::kTopLeft, {290, -176}, {920, 96}));
 
   Object& well = AddPicture(panel, skin::kWell, Across(anchor::kTop, -300, 180, 60)).Owner();
@@ -56,15 +57,11 @@ void AddLongWait(GameScene& game, CloudSaveNotificationScript& notice) {
   game.saveManager->_status =
       &AddLabel(well, "", type::kCaption.Aligned(anchor::kLeft), Across(anchor::kBottom, 28, 52, 40));
 
-  AddLabel(panel, Words(Cloud::_reminder), type::kCaption.Tinted(palette::kAmber),
-           Across(anchor::kBottom, 206, 70, 60));
-  AddButton(panel, "ContinueWithoutSave", Words(Cloud::_continueNoSave), look::kSecondary,
-            At(anchor::kBottomLeft, {60, 54}, kChoiceSize), [&notice] { notice.ContinueWithoutSave(); });
-  notice._showRetryButton = &AddButton(
-                                 panel, "ReTrySignIn", Words(Cloud::_retry), look::kPrimary,
-                                 At(anchor::kBottomRight, {-60, 54}, kChoiceSize),
-                                 [&notice] { notice.ReTrySignIn(); }, icon::kRetry)
-                                 .object;
+  AddSkipWarning(panel);
+  notice._showRetryButton = &AddChoices(
+      game, AddGroup(panel, "Choices", ChoicesSpot()),
+      {"ContinueWithoutSave", Words(Cloud::_continueNoSave), [&notice] { notice.ContinueWithoutSave(); }},
+      {"ReTrySignIn", Words(Cloud::_retry), [&notice] { notice.ReTrySignIn(); }, icon::kRetry});
 }
 
 }  // namespace
@@ -80,11 +77,11 @@ void BuildSaveNotice(GameScene& game) {
   notice.BackImage->catchesTouches = true;
 
   notice.whileWaiting = &AddHiddenGroup(overlay, "Waiting");
-  notice.shortWait =
-      &AddToast(*notice.whileWaiting, Cloud::_use_cloudsave, type::kBody, icon::kNone, palette::kCyan);
+  notice.shortWait = &AddToast(*notice.whileWaiting, Cloud::_use_cloudsave, type::kBody.Sized(40),
+                               icon::kNone, palette::kCyan);
   AddLongWait(game, notice);
   notice._success_showing_text =
-      &Hidden(AddToast(overlay, Cloud::_success, type::kHeading.Sized(46), icon::kTick, palette::kGreen));
+      &Hidden(AddToast(overlay, Cloud::_success, type::kHeading.Sized(44), icon::kTick, palette::kGreen));
 
   game.saveManager->_cloudsavenotif = &notice;
   game.saveNotice = &notice;
@@ -102,18 +99,16 @@ Object& AddSavingLabel(Object& parent, Vec2 point, Vec2 offset) {
   return chip;
 }
 
-Object& AddRetrySavePage(Object& parent, std::string retryName, PressAction retry, PressAction giveUp) {
-  const ModalDialog dialog = AddDialog(parent, "Retry save", kCloudSave, kPanelSize, giveUp);
+Object& AddRetrySavePage(GameScene& game, Object& parent, std::string retryName, PressAction retry,
+                         PressAction giveUp) {
+  const ModalDialog dialog = AddDialog(parent, "Retry save", kCloudSave, {1280, 700}, giveUp);
   Object& panel = dialog.panel;
   AddCloud(panel, At(anchor::kTop, {0, -84}, {150, 150}), icon::kClose, palette::kRed);
   AddLabel(panel, Words(Cloud::_unable), type::kBody.Sized(48).Tinted(kWhite),
            Across(anchor::kTop, -256, 140, 60));
-  AddLabel(panel, Words(Cloud::_reminder), type::kCaption.Tinted(palette::kAmber),
-           Across(anchor::kBottom, 206, 70, 60));
-  AddButton(panel, "CancelSave", Words(Cloud::_skipSave), look::kSecondary,
-            At(anchor::kBottomLeft, {60, 54}, kChoiceSize), giveUp);
-  AddButton(panel, std::move(retryName), Words(Cloud::_retry), look::kPrimary,
-            At(anchor::kBottomRight, {-60, 54}, kChoiceSize), std::move(retry), icon::kRetry);
+  AddSkipWarning(panel);
+  AddChoices(game, AddGroup(panel, "Choices", ChoicesSpot()), {"CancelSave", Words(Cloud::_skipSave), giveUp},
+             {std::move(retryName), Words(Cloud::_retry), std::move(retry), icon::kRetry});
   return dialog.object;
 }
 
@@ -121,7 +116,8 @@ void BuildBattleSaving(GameScene& game) {
   GAMECORESCRIPT& battle = *game.gamecore;
   battle._saveGameText = &AddSavingLabel(game.dialogs, anchor::kBottom, {0, 150});
   battle._retrySavePage = &AddRetrySavePage(
-      game.dialogs, "SavingGame", [&battle] { battle.SavingGame(); }, [&battle] { battle.CancelSave(); });
+      game, game.dialogs, "SavingGame", [&battle] { battle.SavingGame(); },
+      [&battle] { battle.CancelSave(); });
 }
 
 }  // namespace pellumar

@@ -3,6 +3,7 @@
 #include "fight/battle/state_machine.hpp"
 #include "localisation/text_views.hpp"
 #include "progress/save_manager.hpp"
+#include "scene/progress/choices.hpp"
 #include "scene/progress/progress.hpp"
 #include "scene/progress/saving.hpp"
 
@@ -28,18 +29,15 @@ void AddSubject(Object& panel, BuyWithShardScript& script) {
   script.walletText = &AddCounter(panel, icon::kShard, At(anchor::kBottomLeft, {84, 66}, {340, 80})).label;
 }
 
-void AddQuestion(Object& page, BuyWithShardScript& script) {
+void AddQuestion(GameScene& game, Object& page, BuyWithShardScript& script) {
   AddLabel(page, Words(LocksTextChanger::_open_with), type::kHeading, Across(anchor::kTop, -20, 110));
   AddLight(page, skin::kGlow, Centred({620, 300}, {0, 30}), Faded(palette::kCyan, 0.25f));
   AddPicture(page, icon::kShard, Centred({150, 150}, {-160, 30}));
   script._nominal = &AddLabel(page, "", type::kCallout.Sized(140).OnOneLine(), Centred({340, 170}, {80, 30}));
 
-  constexpr Vec2 kChoiceSize{340, 136};
-  script._buttonsFolder = &AddGroup(page, "Buttons");
-  AddButton(*script._buttonsFolder, "CancelBuy", TextKey::UIS0002, look::kSecondary,
-            At(anchor::kBottomLeft, {0, 0}, kChoiceSize), [&script] { script.CancelBuy(); });
-  AddButton(*script._buttonsFolder, "BuyConfirm", TextKey::UIS0001, look::kPrimary,
-            At(anchor::kBottomRight, {0, 0}, kChoiceSize), [&script] { script.BuyConfirm(); });
+  script._buttonsFolder = &AddGroup(page, "Choices", Across(anchor::kBottom, 0, 136));
+  AddChoices(game, *script._buttonsFolder, {"CancelBuy", TextKey::UIS0002, [&script] { script.CancelBuy(); }},
+             {"BuyConfirm", TextKey::UIS0001, [&script] { script.BuyConfirm(); }});
 }
 
 void AddSuccess(Object& page) {
@@ -69,15 +67,19 @@ void BuildShardDialog(GameScene& game) {
 
   AddSubject(dialog.panel, script);
   Object& pages = AddGroup(dialog.panel, "Pages", Inset(500, 54, 60, 90));
-  AddQuestion(*(script._firstPage = &AddGroup(pages, "Question")), script);
-  AddSuccess(*(script._sucessPage = &AddHiddenGroup(pages, "Paid")));
-  AddRefusal(*(script._failedPage = &AddHiddenGroup(pages, "Refused")));
+  script._firstPage = &AddGroup(pages, "Question");
+  script._sucessPage = &AddHiddenGroup(pages, "Paid");
+  script._failedPage = &AddHiddenGroup(pages, "Refused");
+  AddQuestion(game, *script._firstPage, script);
+  AddSuccess(*script._sucessPage);
+  AddRefusal(*script._failedPage);
   script._isSaving = &AddSavingLabel(pages, anchor::kBottom, {0, 8});
   // The way out of a save that never answers, on a phone without a back key.
   AddIconButton(*script._isSaving, "CancelBuy", icon::kClose,
                 Around(anchor::kCentre, {370, 540}, kIconButtonSize), close, look::kDanger);
   script._retrySavePage = &AddRetrySavePage(
-      dialog.object, "SaveRetry", [&script] { script.SaveRetry(); }, [&script] { script.CancelSave(); });
+      game, dialog.object, "SaveRetry", [&script] { script.SaveRetry(); },
+      [&script] { script.CancelSave(); });
 
   game.saveManager->_buyScript = &script;
   game.shardDialog = &script;
