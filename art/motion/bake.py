@@ -37,7 +37,7 @@ def _tracks(clip, clock, monster):
     poses = sample(own or clip.keys, clock.times)
     if monster:
         poses = mirrored(poses if own else hunched(poses))
-    poses = alive(poses, clock)
+    poses = alive(poses.but(turn=poses.turn + clip.heading), clock)
     body = Body(poses)
     follow_through(body, poses, clock)
 

@@ -14,8 +14,8 @@ class Blow(NamedTuple):
 
 _STEPPED_IN = {"left_foot": (0.42, 0, 1.4), "right_foot": (0.68, 0, -0.1)}
 # Between the blows of a run the fighter stays a step inside its guard. The place sets how deep every blow lands.
-CLOSE = GUARD.but(hips=(0, -0.3, 0.5), **_STEPPED_IN).at(-0.15)
-CLOSE_PROWL = PROWL.but(hips=(0, -0.4, 0.35), **_STEPPED_IN).at(-0.3)
+CLOSE = GUARD.but(hips=(0, -0.3, 0.5), **_STEPPED_IN).at(-0.08)
+CLOSE_PROWL = PROWL.but(hips=(0, -0.4, 0.35), **_STEPPED_IN).at(-0.25)
 _DRIVING = CLOSE.but(right_ankle=(42, 14, 0), wind=0.3)
 _TUCKED = (0.15, -0.45, 0.45)
 
@@ -41,7 +41,7 @@ UPPERCUT = Blow(
               right_elbow=(0.3, 0, -1)),
     _DRIVING.but(hips=(0.04, -0.12, 1.05), pelvis=(2, 20, 0), chest=(-6, 30, -8), gaze=(-12, 0, 0), wings=0.8,
                  right_hand=(-0.3, 0.3, 1.02), right_elbow=(0.2, -1, 0.5), left_hand=(0.3, -0.7, 0.1),
-                 right_foot=(0.55, 0.05, 0.35)).at(0.1),
+                 right_foot=(0.55, 0.05, 0.35)).at(0.25),
 )
 BODY_BLOW = Blow(
     CLOSE.but(hips=(0.1, -0.5, 0.45), pelvis=(8, -8, 0), chest=(14, 20, -6), left_hand=(0.35, -0.65, 0.1),
@@ -53,7 +53,7 @@ ELBOW = Blow(
     CLOSE.but(hips=(0, -0.38, 0.5), pelvis=(2, -40, 0), chest=(2, -22, 0), right_hand=(0.3, 0.15, 0.35),
               right_elbow=(1, -0.1, -0.6)),
     _DRIVING.but(hips=(0.1, -0.36, 1.3), pelvis=(8, 28, 0), chest=(14, 40, 6), right_hand=(-0.5, 0.12, 0.25),
-                 right_elbow=(0, 0.1, 1), left_hand=(0.2, -0.6, 0.1), right_foot=(0.5, 0.04, 0.4)),
+                 right_elbow=(0, 0.1, 1), left_hand=(0.2, -0.6, 0.1), right_foot=(0.5, 0.04, 0.4)).at(0.2),
 )
 HAMMER = Blow(
     CLOSE.but(hips=(0, -0.14, 0.5), pelvis=(-4, -12, 0), chest=(-16, 8, 0), gaze=(-6, 0, 0), wings=1,
@@ -85,7 +85,7 @@ ROUNDHOUSE = Blow(
                      right_knee=(0.6, 0.3, 0.6), left_ankle=(10, 25, 0)),
     _ON_LEFT_LEG.but(hips=(0.2, -0.08, 0.95), pelvis=(-6, 66, -48), chest=(8, -28, 10), gaze=(0, 10, -10),
                      right_foot=(0.05, 2.85, 2.85), right_ankle=(10, -10, 70), right_knee=(-2, 0.6, -0.6),
-                     left_ankle=(16, 75, 0), right_hand=(0.9, -0.7, -0.2), left_hand=(-0.1, 0.1, 0.7)).at(0.15),
+                     left_ankle=(16, 75, 0), right_hand=(0.9, -0.7, -0.2), left_hand=(-0.1, 0.1, 0.7)).at(0.3),
 )
 SIDE_KICK = Blow(
     CLOSE.but(hips=(-0.15, -0.2, 0.55), pelvis=(0, -60, 14), chest=(10, 12, -6), left_foot=(0.1, 1.1, 1.1),

@@ -18,6 +18,7 @@ class Clip(NamedTuple):
     loop: bool = False
     monster: list | None = None
     beam: bool = False  # carries Mount1: in a guardian's hands, before a monster's jaws
+    heading: float = 0  # turns the whole clip to the left, the same way for monsters
 
     @property
     def length(self):

@@ -10,12 +10,12 @@ FALLEN_AT = -3.7
 
 # Both stand off a little, so that fists and snouts leave daylight between the two outlines.
 GUARD = Pose(
-    place=(0, 0, -0.3), hips=(0, -0.27, 0.05), pelvis=(4, -28, 0), chest=(9, 0, 0), gaze=(4, -4, 0),
+    place=(0, 0, -0.4), hips=(0, -0.27, 0.05), pelvis=(4, -28, 0), chest=(9, 0, 0), gaze=(4, -4, 0),
     left_hand=(-0.02, -0.2, 0.92), right_hand=(0.08, -0.36, 0.74), **both(elbow=(0.5, -1, -0.2)),
     left_foot=(0.42, 0, 0.95), left_ankle=(0, -8, 0), right_foot=(0.72, 0, -0.5), right_ankle=(12, 48, 0),
 )
 PROWL = Pose(
-    place=(0, 0, -0.45), hips=(0, -0.38, -0.12), pelvis=(12, -18, 0), chest=(19, 2, 0), gaze=(8, -4, 0),
+    place=(0, 0, -0.55), hips=(0, -0.38, -0.12), pelvis=(12, -18, 0), chest=(19, 2, 0), gaze=(8, -4, 0),
     left_hand=(0.36, -0.6, 0.72), right_hand=(0.46, -0.62, 0.6), **both(elbow=(1, 0, -0.7)),
     left_foot=(0.62, 0, 0.8), left_ankle=(0, 8, 0), right_foot=(0.85, 0, -0.3), right_ankle=(8, 40, 0), tail=(12, 0),
 )
@@ -40,7 +40,7 @@ POWERED = PLANTED.but(
 )
 ROARING = PLANTED.but(
     hips=(0, -0.34, 0.1), pelvis=(8, 0, 0), chest=(12, 0, 0), gaze=(-3, 0, 0), wings=1, wind=0.7, tail=(45, 0),
-    tremble=1.6, **both(hand=(1.0, -0.1, 0.3), elbow=(0.3, -1, -0.6)),
+    tremble=1.6, **both(hand=(0.92, -0.32, 0.5), elbow=(0.7, 0.3, -1)),
 )
 REARING = PLANTED.but(
     hips=(0, -0.12, -0.05), pelvis=(-4, 0, 0), chest=(-11, 0, 0), gaze=(-24, 0, 0), wings=0.6, tail=(-10, 0),

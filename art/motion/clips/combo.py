@@ -47,7 +47,8 @@ def _flinch(guard):
                        **both(hand=(0.55, -0.6, 0.45), elbow=(1, -0.5, -0.6)))
     reeling = struck.but(hips=(0, -0.36, -0.36), chest=(-17, 16, 7), gaze=(-30, 24, 12),
                          **both(hand=(0.8, -0.4, 0.45)))
-    return [(0, guard), (0.06, struck, settle), (0.2, reeling, settle), (0.6, guard)]
+    return [(0, guard), (0.06, struck.at(-0.25), settle), (0.11, struck.at(-0.3)), (0.24, reeling, settle),
+            (0.6, guard)]
 
 
 # It is played from a tenth of its length, which is the moment of the hit.

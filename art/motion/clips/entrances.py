@@ -37,7 +37,7 @@ FIGHT_IDLE = Clip(
 
 CHALLENGE = PROUD.but(
     hips=(0, -0.17, 0.03), pelvis=(0, 6, 0), chest=(0, 8, 0), gaze=(5, -10, 0), wind=0.2, breath=1,
-    right_hand=(0.55, -0.25, 0.5), right_elbow=(0.3, -1, -0.2),
+    right_hand=(0.6, -0.4, 0.45), right_elbow=(0.3, -1, -0.2),
 )
 MENACE = LOOMING.but(gaze=(2, -10, 0), breath=1.9, wings=0.3, **both(hand=(0.5, -0.55, 0.68), elbow=(1, -0.4, -0.6)))
 
@@ -90,7 +90,7 @@ GET_READY = Clip(
 
 READY_IDLE = Clip(
     "player_get_ready_idle", loop=True,
-    keys=held(CHALLENGE, 5.2, CHALLENGE.but(hips=(0.04, -0.2, 0.03), gaze=(2, -16, 0), right_hand=(0.55, -0.33, 0.52))),
+    keys=held(CHALLENGE, 5.2, CHALLENGE.but(hips=(0.04, -0.2, 0.03), gaze=(2, -16, 0), right_hand=(0.6, -0.46, 0.47))),
     monster=held(MENACE, 5.2, MENACE.but(hips=(0.07, -0.3, -0.08), gaze=(0, -20, 8), tail=(20, -20))),
     shots=[Shot("A", held(PORTRAIT, 5.2, PORTRAIT.but(bearing=31, distance=5.8)))],
 )

@@ -60,9 +60,9 @@ BLOCKED = _block("EABlockSuccess", CROSSED, [
     *_back_on_guard(0.9, -1.0),
 ], {0.02: "Swissh", HIT: "Landing AttSound"})
 
-SHIELDED = _block("EABlockShield", _WARDING.at(-0.65), [
-    (0.3, _WARDING.but(hips=(0, -0.5, -0.32), wind=1, tremble=1).at(-0.8), settle), (0.7, _WARDING.at(-0.8)),
-    (0.88, _THROWN_OPEN.at(-0.8), settle), (1.0, _THROWN_OPEN.at(-0.8)), *_back_on_guard(1.0, -0.8),
+SHIELDED = _block("EABlockShield", _WARDING.at(-0.8), [
+    (0.3, _WARDING.but(hips=(0, -0.5, -0.32), wind=1, tremble=1).at(-0.95), settle), (0.7, _WARDING.at(-0.95)),
+    (0.88, _THROWN_OPEN.at(-0.95), settle), (1.0, _THROWN_OPEN.at(-0.95)), *_back_on_guard(1.0, -0.95),
 ], {0.02: "ShieldOn Swissh_Mid", HIT: "Reveal", 0.76: "_destroy StrongSound"})
 
 _OVER_THE_FALLEN = View((0, 0.8, FALLEN_AT - 0.3), bearing=62, distance=7.5, height=3.4)
@@ -82,9 +82,9 @@ _FACING_THE_BEAM = View((0, 2.4, SETBACK), bearing=72, distance=7.5, height=1.8,
 
 
 def _outcome(name, keys, events, last_view):
-    """The blocker's camera stays on: whichever phase comes next switches it off, under its white flash."""
+    """The blocker's camera stays on, even if the battle ends here, until the next phase or pose takes over."""
     length = keys[-1][0]
-    return Clip(name, keys, {**events, 0: f"CamBon {events[0]}", length: f"{events.get(length, '')} BlockingEnd"},
+    return Clip(name, keys, {**events, 0: f"CamBon {events[0]}", length: "CrashOff BlockingEnd CamBon"},
                 shots=[Shot("B", jolts=(0, BLAST), views=[
                     (0, _FACING_THE_BEAM), (BLAST, _FACING_THE_BEAM.but(distance=7)),
                     (BLAST + 0.5, _FACING_THE_BEAM.but(target=(0, 2.5, _PUSHED), distance=9.5, height=2.4, roll=0)),
@@ -95,20 +95,20 @@ _STILL_STANDING = View((0, 2.3, _PUSHED), bearing=42, distance=8, height=1.8)
 WITHSTOOD = _outcome("blocking_normal", [
     (0, _UNDER_FIRE), (BLAST, _UNDER_FIRE.at(SETBACK - 0.25), steady),
     (BLAST + 0.18, _STRUCK.at(_PUSHED + 0.2), settle), (1.15, _DOUBLED.at(_PUSHED)),
-    (1.6, _DOUBLED.but(gaze=(0, 0, 0), breath=2).at(_PUSHED)), (2.1, GUARD.at(_PUSHED)),
+    (2.0, _DOUBLED.but(gaze=(0, 0, 0), breath=2).at(_PUSHED)), (2.5, GUARD.at(_PUSHED)),
 ], {0: "Wuah", BLAST: "Explod GruntSound", 1.05: "Landing"}, _STILL_STANDING)
 
 _HOLDING = _WARDING.but(tremble=1.2, wind=1.2).at(_PUSHED)
 DEFLECTED = _outcome("blocking_shield", [
-    (0, _HOLDING), (BLAST, _HOLDING.but(hips=(0, -0.54, -0.34))), (1.1, _HOLDING),
-    (1.3, _THROWN_OPEN.at(_PUSHED), settle), (1.6, _THROWN_OPEN.at(_PUSHED)), (2.1, GUARD.at(_PUSHED)),
-], {0: "ShieldOn Reveal", BLAST: "Explod", 1.15: "_destroy Swissh_Mid StrongSound"}, _STILL_STANDING)
+    (0, _HOLDING), (BLAST, _HOLDING.but(hips=(0, -0.54, -0.34))), (1.6, _HOLDING),
+    (1.8, _THROWN_OPEN.at(_PUSHED), settle), (2.1, _THROWN_OPEN.at(_PUSHED)), (2.5, GUARD.at(_PUSHED)),
+], {0: "ShieldOn Reveal", BLAST: "Explod", 1.65: "_destroy Swissh_Mid StrongSound"}, _STILL_STANDING)
 
 BLOWN_AWAY = _outcome("blocking_death", [
     (0, _UNDER_FIRE), (0.18, _STRUCK.but(tremble=3, wind=1.2).at(SETBACK), settle),
     (BLAST, _STRUCK.but(tremble=3, wind=1.2).at(SETBACK - 0.1, 0.25)), (1.0, _FLYING.at(SETBACK - 0.5, 0.6), settle),
     *_fall(1.0), (2.4, FALLEN),
-], {0: "CrashOff Wuah", BLAST: "Explod Dead", 1.28: "CrashOn", 1.68: "Landing", 2.4: "CrashOff"}, _OVER_THE_FALLEN)
+], {0: "CrashOff Wuah", BLAST: "Explod Dead", 1.28: "CrashOn", 1.68: "Landing"}, _OVER_THE_FALLEN)
 
 STATES = [
     *(State(clip, 0.08, [then("Fight Idle")]) for clip in (FAILED, BLOCKED, SHIELDED)),

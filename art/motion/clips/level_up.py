@@ -18,16 +18,22 @@ _ALOFT = POWERED.but(
     left_foot=(0.4, 0.55, 0.1), right_foot=(0.4, 0, 0.05),
 )
 
+
+def _on_stage(*fields, **options):
+    """The stage cameras film these from the hero's right, so it turns towards them."""
+    return Clip(*fields, heading=-45, **options)
+
+
 # After a special attack this starts 0.8 s before the mini-game clears its flag, so the event must come late.
-STANCE = Clip(
+STANCE = _on_stage(
     "player_level_up_stance", [(0, _DOWN), (1.3, _DOWN), (1.6, _DOWN.but(gaze=(4, 0, 0))), (2.3, _PANTING)],
     {0: "CrashOff _destroy", 0.6: "PantSound", 2.3: "LevelUpIdleReady"},
     shots=[Shot("B", [(0, SIDE_VIEW.but(target=(0, 1.6, 0), bearing=50, distance=8))])],
 )
-WAITING = Clip("level_up_idle", held(_PANTING, 2.2), loop=True)
+WAITING = _on_stage("level_up_idle", held(_PANTING, 2.2), loop=True)
 
 # Scrubbed by the gauge, so every step up must look stronger than the one before.
-GENERATE = Clip("level_up_generate_one", [
+GENERATE = _on_stage("level_up_generate_one", [
     (0, _WINDED),
     (1.2, COILED.but(gaze=(14, 0, 0), tremble=0.5, wind=0.2), steady),
     (2.3, POWERED.but(hips=(0, -0.5, -0.04), chest=(6, 0, 0), gaze=(4, 0, 0), wings=0, wind=0.6, tail=(15, 0),
@@ -35,9 +41,11 @@ GENERATE = Clip("level_up_generate_one", [
     (3.2, POWERED, steady),
     (3.7, POWERED.but(chest=(-21, 0, 0), gaze=(-18, 0, 0), **both(hand=(0.8, -0.15, 0.3))), steady),
 ])
-SURGE = Clip("level_up_surge", [(0, POWERED), (0.2, POWERED.but(hips=(0, -0.5, 0), chest=(2, 0, 0))), (0.5, POWERED)],
-             {0: "StopPanting", 0.2: "Spawn3 Spawn4 Electric_A StrongSound"})
-CHARGED = Clip("level_up_charged", held(POWERED, 2.0, POWERED.but(hips=(0, -0.42, 0.04), gaze=(-6, 0, 0))), loop=True)
+SURGE = _on_stage(
+    "level_up_surge", [(0, POWERED), (0.2, POWERED.but(hips=(0, -0.5, 0), chest=(2, 0, 0))), (0.5, POWERED)],
+    {0: "StopPanting", 0.2: "Spawn3 Spawn4 Electric_A StrongSound"},
+)
+CHARGED = _on_stage("level_up_charged", held(POWERED, 2.0, POWERED.but(hips=(0, -0.44, 0.04))), loop=True)
 
 SUCCESS = Clip(
     "level_up_success",
@@ -46,11 +54,11 @@ SUCCESS = Clip(
     {0: "CamBon", 0.1: "PlaySuction Electric_B", 0.65: "Shout Success_Particles Swissh_Long",
      1.8: "_destroy LevelUpSuccessEnd"},
     shots=[Shot("B", jolts=(0.68,), views=[
-        (0, View((0, 2.5, 0), bearing=34, distance=7.0, height=1.8)),
-        (0.6, View((0, 2.3, 0), bearing=28, distance=6.0, height=1.5)),
-        (1.2, View((0, 3.7, 0), bearing=14, distance=7.6, height=2.0, roll=-4))])],
+        (0, View((0, 3.3, 0), bearing=34, distance=7.6, height=1.8)),
+        (0.6, View((0, 3.1, 0), bearing=28, distance=6.8, height=1.5)),
+        (1.2, View((0, 4.3, 0), bearing=14, distance=8.6, height=2.0, roll=-4))])],
 )
-FAILURE = Clip(
+FAILURE = _on_stage(
     "level_up_failed",
     [(0, _WINDED.but(chest=(4, 0, 0), gaze=(-14, 0, 0))), (0.35, _WINDED), (0.7, KNEELING, strike),
      (0.9, _DOWN.but(chest=(34, 4, 0), gaze=(46, 0, 0)), settle), (4.2, _DOWN)],
@@ -74,7 +82,7 @@ _VERDICTS = [when("ButtonPressSuccess", SUCCESS.name, 0), when("ButtonPressFaile
 STATES = [
     State(STANCE, 0.6, [then(WAITING.name)]),
     State(WAITING),
-    State(GENERATE, 0, [when("GenerationSuccess", SURGE.name), when("GenerationFailed", FAILURE.name), *_VERDICTS]),
+    State(GENERATE, 0.2, [when("GenerationSuccess", SURGE.name), when("GenerationFailed", FAILURE.name), *_VERDICTS]),
     State(SURGE, transitions=[then(CHARGED.name)]),
     State(CHARGED, transitions=_VERDICTS),
     State(SUCCESS, 0),
