@@ -10,7 +10,7 @@ SHOWPIECE = Clip(
     keys=[
         (0, STANDING := PROUD.but(breath=1.3, wind=0.12)),
         (2.2, STANDING.but(hips=(0.07, -0.12, 0.03), pelvis=(0, -2, 2), chest=(-6, 3, -3), gaze=(0, 12, 0))),
-        (3.4, STANDING.but(hips=(0.06, -0.11, 0.03), pelvis=(0, -3, 2), chest=(-7, 3, -3), gaze=(-2, 14, 0), wings=0.3)),
+        (3.4, STANDING.but(hips=(0.06, -0.11, 0.03), pelvis=(0, -3, 2), gaze=(-2, 14, 0), wings=0.3)),
         (5.6, STANDING.but(hips=(-0.05, -0.11, 0.03), pelvis=(0, -8, -2), chest=(-6, 0, 2), gaze=(3, -9, 0))),
         (7.8, STANDING),
     ],

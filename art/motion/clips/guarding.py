@@ -34,8 +34,8 @@ _CRASHED = FALLEN.but(chest=(8, 0, 0), gaze=(-66, 0, 0), left_foot=(0.55, 1.3, 1
 
 
 def _back_on_guard(time, distance):
-    return [(time + 0.2, GUARD.at((distance + GUARD.place[2]) / 2, 0.16), strike), (time + 0.33, GUARD.but(hips=(0, -0.42, 0.1)), settle),
-            (time + 0.52, GUARD)]
+    return [(time + 0.2, GUARD.at((distance + GUARD.place[2]) / 2, 0.16), strike),
+            (time + 0.33, GUARD.but(hips=(0, -0.42, 0.1)), settle), (time + 0.52, GUARD)]
 
 
 def _fall(time):
