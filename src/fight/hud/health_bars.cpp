@@ -35,8 +35,12 @@ void HealthBarManager::StartingHealthBar() {
     bars[side].DamagedFrame->Hide();
   }
   _totalEnemyDamage = 0;
-  _damageTextContainer->Hide();
   HideHealthBar();
+}
+
+void HealthBarManager::HideHealthBar() {
+  HealthbarFolder->Hide();
+  _damageTextContainer->Hide();
 }
 
 Sequence HealthBarManager::HitEnemy() {

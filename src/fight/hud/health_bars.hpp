@@ -41,7 +41,8 @@ class HealthBarManager : public Component {
 
   void StartingHealthBar();
   void ShowHealthBar() { HealthbarFolder->Show(); }
-  void HideHealthBar() { HealthbarFolder->Hide(); }
+  // With the damage number, which would be stale by the next showing.
+  void HideHealthBar();
 
   void EnemyNormalDamage() { Run(HitEnemy()); }
   // Draws `cachedPlayerDamage` from `SubtractPlayerDamage`.

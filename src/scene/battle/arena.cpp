@@ -127,6 +127,7 @@ void AddCrashes(GameScene& game) {
   Object& group = *(game.buildingRubbleParticles = AddEffectGroup(*game.arena, "Crashes"));
   for (const Side side : kSides) {
     Object* crash = AddBurst(group, "crash", OnSide(side, 5.2f), "effects/crash");
+    crash->Add<ShowsWithIt>(AddHiddenEffect(group, "rubble", crash->local.position).Owner());
     game.director->_crashFX[side] = crash;
   }
 }

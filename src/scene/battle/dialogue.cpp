@@ -22,11 +22,11 @@ DialogueManager::Box AddBox(Object& dialogue, DialogueManager& manager, Side sid
   Object& panel = AddPanel(dialogue, kBoxSpot, hero ? skin::kPanel : skin::kHostilePanel);
   const FramedPortrait portrait =
       AddPortrait(panel, nullptr, At(kBottomLeft, {30, 30}, {250, 250}), hero ? palette::kCyan : colour);
-  Label& name = AddNamePlate(panel, "", At(kTopLeft, {300, 30}, {330, 72}), colour).label;
-  Label& title = AddLabel(panel, "", type::kName.Sized(38).Tinted(palette::kAmber).Aligned(kLeft),
-                          At(kTopLeft, {646, 52}, {600, 50}));
+  Label& name = AddNamePlate(panel, "", At(kTopLeft, {300, 16}, {340, 84}), colour).label;
+  name.style.size = 50;
+  Label& title = AddLabel(panel, "", type::kName.Tinted(palette::kAmber).Aligned(kLeft), At(kTopLeft, {656, -18}, {600, 52}));
 
-  Label& line = AddLabel(panel, "", type::kBody.Sized(48).Aligned(kTopLeft), Inset(320, 22, 190, 62));
+  Label& line = AddLabel(panel, "", type::kBody.Sized(54).Aligned(kTopLeft), Inset(320, 20, 190, 86));
   UIWriterTextScript& writer = line.Owner().AddDisabled<UIWriterTextScript>();
   writer._diamanager = &manager;
   writer.ThisTextField = &line;

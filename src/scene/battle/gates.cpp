@@ -5,22 +5,11 @@
 #include "fight/hud/gate.hpp"
 #include "platform/animation/animator.hpp"
 #include "scene/battle/battle.hpp"
+#include "scene/battle/props.hpp"
 #include "scene/kit/kit.hpp"
 
 namespace pellumar {
 namespace {
-
-// Keeps an object elsewhere in the scene shown for as long as its own is.
-class ShowsWithIt : public Component {
- public:
-  explicit ShowsWithIt(Object& other) : other_(other) {}
-
- private:
-  void OnEnable() override { other_.Show(); }
-  void OnDisable() override { other_.Hide(); }
-
-  Object& other_;
-};
 
 struct DoorKey {
   float time;

@@ -22,4 +22,16 @@ Effect& AddHiddenEffect(Object& parent, std::string_view name, Vec3 position = V
 // Gives the object a sound that starts each time that the object is shown.
 SoundSource& AddSoundOnShow(Object& object, std::string_view clip, float volume = 1);
 
+// Keeps an object elsewhere in the scene shown for as long as its own is.
+class ShowsWithIt : public Component {
+ public:
+  explicit ShowsWithIt(Object& other) : other_(other) {}
+
+ private:
+  void OnEnable() override { other_.Show(); }
+  void OnDisable() override { other_.Hide(); }
+
+  Object& other_;
+};
+
 }  // namespace pellumar
