@@ -1,5 +1,6 @@
 #include "devtools/playtest/fields.hpp"
 
+#include "devtools/playtest/battle_fields.hpp"
 #include "devtools/playtest/playtest.hpp"
 #include "devtools/playtest/progress_fields.hpp"
 
@@ -8,6 +9,7 @@ namespace pellumar {
 FieldTable PlaytestFields(Playtest& playtest) {
   FieldTable fields;
   fields["Clock.timeScale"] = &Time().timeScale;
+  AddBattleFields(fields, playtest.game);
   AddProgressFields(fields, playtest.game);
   return fields;
 }

@@ -87,11 +87,6 @@ void AddScreenEffects(GameScene& game) {
   game.vfx->_OffColor = palette::kRed;
 }
 
-// An empty stand-in for the button that the menus bind later.
-void AddEmptyScreens(GameScene& game) {
-  game.gamecore->_backButton = &game.dialogs.AddHiddenChild("Empty screen");
-}
-
 }  // namespace
 
 void BuildBattle(GameScene& game) {
@@ -100,7 +95,6 @@ void BuildBattle(GameScene& game) {
   BindStateMachine(game);
   BindFighters(game);
   AddScreenEffects(game);
-  AddEmptyScreens(game);
 
   BuildArena(game);
   BuildCameraRigs(game);

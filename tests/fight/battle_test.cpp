@@ -1,0 +1,167 @@
+#include "battle_test.hpp"
+
+#include "fight/audio/audio_manager.hpp"
+#include "fight/fighters/director.hpp"
+#include "fight/fighters/spawner.hpp"
+#include "fight/fighters/special_effects.hpp"
+#include "fight/hud/health_bars.hpp"
+#include "fight/registry.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/render/view.hpp"
+
+namespace pellumar {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+TEST_F(BattleTest, AWinIsCreditedOnceAndStoredWithItsUnlock) {
+  const int wallet = battle._jumlahSpin;
+  StartQuickPlay();
+  const FightReport& report = player.Play();
+  ASSERT_EQ(report.result, FightResult::Win);
+  EXPECT_THAT(report.phases, Contains(Phase::Defence));
+  EXPECT_EQ(report.phases.back(), Phase::Special);
+
+  const int reward = PlayerProgressScript::_rewarded_Spin_Number + 2;
+  EXPECT_EQ(Prefs().GetInt("CurrentSpin"), wallet + reward);
+  EXPECT_EQ(Prefs().GetInt("LeftChar"), 0b11) << "quitting at the end screen must keep the unlock";
+  EXPECT_EQ(battle.RewardShard->text, std::to_string(3 * reward));
+  EXPECT_GT(HealthBarManager::_totalEnemyDamage, 10 * Stats::playerDamage);
+  EXPECT_TRUE(ReadScreen().HasText("YOU WIN!"));
+  EXPECT_TRUE(ReadScreen().HasText(FormatTons(HealthBarManager::_totalEnemyDamage)));
+
+  ASSERT_TRUE(Press("ToFrontAgain"));
+  ASSERT_TRUE(WaitUntil([] { return FindButton("QuickPlayNow").has_value(); }));
+  EXPECT_EQ(battle._jumlahSpin, wallet + reward);
+}
+
+TEST_F(BattleTest, ALossPaysOnlyForTakingPartAndUnlocksNothing) {
+  const int wallet = battle._jumlahSpin;
+  StartQuickPlay();
+  player.skill = Skill::Idle;
+  ASSERT_EQ(player.Play().result, FightResult::Loss);
+  EXPECT_TRUE(ReadScreen().HasText("YOU LOSE"));
+  EXPECT_EQ(Prefs().GetInt("CurrentSpin"), wallet + 1);
+  EXPECT_EQ(Prefs().GetInt("LeftChar"), 1);
+}
+
+class LethalHitTest : public BattleTest {
+ protected:
+  FightResult ResultOfTheChance(Skill skill, float addedHealth) {
+    StartQuickPlay();
+    EXPECT_TRUE(player.PlayUntil(Phase::Attack));
+    Stats::CanLevelUp = true;
+    Stats::playerCurrentHealth = 1;
+    Stats::AddedHealth = addedHealth;
+    EXPECT_TRUE(player.PlayUntil(Phase::LevelUp));
+    EXPECT_LT(Stats::playerCurrentHealth, 0);
+    player.skill = skill;
+    return player.PlayUntil(Phase::Attack) ? FightResult::Running : player.Report().result;
+  }
+};
+
+TEST_F(LethalHitTest, IsSurvivedByALevelUpThatMakesUpForIt) {
+  EXPECT_EQ(ResultOfTheChance(Skill::Perfect, 1e6), FightResult::Running);
+  EXPECT_EQ(game.director->heroCharScript->Owner().Name(), game.spawner->nextLvlUpChar.Text());
+  EXPECT_EQ(player.Play().result, FightResult::Win);
+}
+
+TEST_F(LethalHitTest, LosesTheBattleIfTheLevelUpFails) {
+  EXPECT_EQ(ResultOfTheChance(Skill::Idle, 1e6), FightResult::Loss);
+}
+
+TEST_F(LethalHitTest, LosesTheBattleIfTheLevelUpAddsTooLittle) {
+  EXPECT_EQ(ResultOfTheChance(Skill::Perfect, 1), FightResult::Loss);
+}
+
+struct Moment {
+  const char* name;
+  bool (*hasCome)(const GameScene& game);
+};
+
+bool Plays(const Animator* fighter, std::string_view state) {
+  return fighter && fighter->StateName() == state;
+}
+bool HeroPlays(const GameScene& game, std::string_view state) {
+  return Plays(game.director->PlayerAnims, state);
+}
+bool EnemyPlays(const GameScene& game, std::string_view state) {
+  return Plays(game.director->EnemyAnim, state);
+}
+
+constexpr Moment kMoments[]{
+    {"BeforeTheSetUp", [](const GameScene& game) { return game.gamecore->_backButton->IsShown(); }},
+    {"AsTheGateOpens", [](const GameScene& game) { return EnemyPlays(game, "Intro"); }},
+    {"InADialogue", [](const GameScene& game) { return game.gamecore->_dialogueFolder->IsShown(); }},
+    {"InTheHerosIntro", [](const GameScene& game) { return HeroPlays(game, "Intro"); }},
+    {"InACombo", [](const GameScene& game) { return HeroPlays(game, "Attack03"); }},
+    {"InTheEnemysBlow", [](const GameScene& game) { return EnemyPlays(game, "EnemyAttack1_strike"); }},
+    {"InTheFlashBeforeALevelUp",
+     [](const GameScene& game) {
+       return THEPLAYERSTATS::LevelUpChanceIsDue() && game.gamecore->StageWhiteScreen->IsShown();
+     }},
+    {"InTheLevelUp", [](const GameScene& game) { return HeroPlays(game, "level_up_charged"); }},
+    {"InTheSwapOfForms",
+     [](const GameScene& game) {
+       return HeroPlays(game, "Idle Selection") && !game.spawner->_instantiateSuccess;
+     }},
+    {"InTheDefence", [](const GameScene& game) { return OpenPhase(*game.gamecore) == Phase::Defence; }},
+    {"InTheEnemysBeam", [](const GameScene& game) { return HeroPlays(game, "blocking_light_hit"); }},
+    {"InTheHerosCharge", [](const GameScene& game) { return HeroPlays(game, "PlayerSpecial_hold"); }},
+    {"InTheLastExplosion", [](const GameScene& game) { return EnemyPlays(game, "blocking_death"); }},
+    {"AtTheWin", [](const GameScene& game) { return game.gamecore->_resultIsWin; }},
+};
+
+class LeavingTest : public BattleTest, public testing::WithParamInterface<Moment> {
+ protected:
+  // The first block brings on a level-up, so that the battle passes through every moment.
+  void PlayUntilTheMoment() {
+    bool armed = false;
+    ASSERT_TRUE(player.PlayUntil([&] {
+      if (OpenPhase(battle) == Phase::Block && !std::exchange(armed, true)) {
+        Stats::CanLevelUp = true;
+        Stats::_levelUpPercentage = 1;
+      }
+      return GetParam().hasCome(game);
+    }));
+  }
+
+  bool BattleShows() const {
+    return OpenPhase(battle) || battle._endScreenFolder->IsShown() || battle._dialogueFolder->IsShown() ||
+           battle.StageWhiteScreen->IsShown();
+  }
+};
+
+TEST_P(LeavingTest, EndsEverythingAndTheNextBattlePlaysAsTheFirst) {
+  const int wallet = battle._jumlahSpin;
+  StartQuickPlay();
+  ASSERT_NO_FATAL_FAILURE(PlayUntilTheMoment());
+  Back();
+  ASSERT_EQ(Time().timeScale, 0);
+  ASSERT_TRUE(Press("ToFrontAgain", 1));
+
+  EXPECT_FALSE(WaitUntil([this] { return BattleShows(); }, 12));
+  EXPECT_EQ(Time().timeScale, 1);
+  EXPECT_TRUE(StaticScript::SelectOn);
+  EXPECT_EQ(Camera::Drawing(), &game.selectionCamera);
+  EXPECT_EQ(battle._jumlahSpin, wallet);
+  EXPECT_FALSE(game.audio->_fightMusic->IsPlaying());
+  EXPECT_THAT(game.spawner->_fightSpace_Player->Children(), IsEmpty());
+  EXPECT_THAT(game.spawner->_fightSpace_Enemy->Children(), IsEmpty());
+  EXPECT_EQ(game.root.FindBelow<SPCPartSc_Brisal>(), nullptr);
+
+  StartQuickPlay();
+  Autoplayer next(*this, Skill::Perfect);
+  ASSERT_TRUE(next.PlayUntil(Phase::Block));
+  EXPECT_THAT(next.Report().phases, testing::ElementsAre(Phase::Attack, Phase::Block));
+  EXPECT_EQ(Stats::enemyHealth - Stats::enemyCurrentHealth, HealthBarManager::_totalEnemyDamage);
+  EXPECT_EQ(next.Play().result, FightResult::Win);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, LeavingTest, testing::ValuesIn(kMoments),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+}  // namespace pellumar
