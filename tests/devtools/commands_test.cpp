@@ -14,13 +14,23 @@ TEST(CommandsTest, ABadCommandGetsAnErrorAndTheProgramGoesOn) {
   Playtest playtest;
   for (const char* line :
        {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1 x", "press Nothing 0", "get No.field",
-        "set Clock.timeScale fast", "shot /no/such/folder.png", "\xff\xfe"}) {
+        "fight badly", "fight idle -1", "set Clock.timeScale fast", "shot /no/such/folder.png", "\xff\xfe"}) {
     EXPECT_THAT(RunCommand(playtest, line), StartsWith(R"({"ok":false,"error":")")) << line;
   }
   EXPECT_EQ(RunCommand(playtest, "set Clock.timeScale 0.5"), R"({"ok":true,"value":0.5})");
   EXPECT_EQ(RunCommand(playtest, "wait 2"), R"({"ok":true})");
   EXPECT_NEAR(Time().now, 1, 1e-3);
   EXPECT_THAT(RunCommand(playtest, "look"), HasSubstr(R"("buttons":[)"));
+}
+
+TEST(CommandsTest, AFightCanBePlayedInPiecesAndDeclinesTheAdvert) {
+  Playtest playtest;
+  RunCommand(playtest, "press AcceptConsent");
+  RunCommand(playtest, "wait 30");
+  RunCommand(playtest, "press QuickPlayNow");
+  EXPECT_EQ(RunCommand(playtest, "fight idle 40"),
+            R"({"ok":true,"result":"running","seconds":40.0,"phases":["attack"]})");
+  EXPECT_THAT(RunCommand(playtest, "fight perfect"), HasSubstr(R"("result":"win")"));
 }
 
 }  // namespace

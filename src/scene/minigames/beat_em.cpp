@@ -13,7 +13,7 @@ constexpr Caption kTitle{"ATTACK!", "SERANG!", "SERANG!", "SUGOD!", "ATAQUE!", "
 constexpr Caption kCombo{"COMBO", "KOMBO", "KOMBO", "COMBO", "COMBO", "KOMBO"};
 
 // The queue's slots follow the screen's width, so all of the row is placed in slots.
-constexpr float kMainSlot = -1.6f;
+constexpr float kMainSlot = -1.75f;
 constexpr float kPreviewSlot = 4;
 
 Spot AtSlot(float slot, float size) { return Around({SlotShare(slot), 0.5f}, {0, 0}, Vec2(size)); }

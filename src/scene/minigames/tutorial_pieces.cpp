@@ -23,7 +23,7 @@ void DressOverlay(Tutorial& tutorial, MiniGame& game) {
 }
 
 Object& AddInstruction(Object& overlay, TextFlag hint) {
-  Object& panel = Hidden(AddPanel(overlay, Centred({1180, 230}, {0, 190})));
+  Object& panel = Hidden(AddPanel(overlay, At(anchor::kTop, {0, -190}, {1180, 230})));
   panel.Add<Pop>(0.85f);
   AddLabel(panel, Wording::Through<Hint>(hint), type::kHeading.Sized(64), Inset(50, 28, 50, 28));
   return panel;

@@ -1,0 +1,64 @@
+#include "localisation/language_panel.hpp"
+#include "minigames/mini_game_test.hpp"
+#include "platform/ui/ui_elements.hpp"
+
+namespace pellumar {
+namespace {
+
+struct Device {
+  IVec2 size;
+  Language language;
+};
+
+void PrintTo(const Device& device, std::ostream* out) { *out << device.size.x << "x" << device.size.y; }
+
+class MiniGameScreens : public MiniGameTest, public testing::WithParamInterface<Device> {
+ protected:
+  MiniGameScreens() : MiniGameTest({.size = GetParam().size}) {}
+
+  bool IsOfAMiniGame(const Object* object) const {
+    return object && (object == &game.miniGames || IsOfAMiniGame(object->Parent()));
+  }
+
+  void ExpectAllFits() {
+    const Vec2 screen = GetParam().size, banner = Vec2(760, 102) * game.gameCanvas.Scale();
+    CollectUi(elements_);
+    for (const UiElement& element : elements_) {
+      if (!IsOfAMiniGame(&element.component->Owner())) continue;
+      if (const auto* label = dynamic_cast<Label*>(element.component)) {
+        EXPECT_FALSE(label->Layout(element.placement.box.Size()).clipped) << label->text;
+      }
+      const Box box = element.placement.ScreenBounds();
+      if (dynamic_cast<Button*>(element.component) && box.Size().x < screen.x) {
+        const float fromCentre = std::max(box.min.x - screen.x / 2, screen.x / 2 - box.max.x);
+        EXPECT_TRUE(fromCentre >= banner.x / 2 || box.min.y >= banner.y) << element.component->Owner().Name();
+      }
+    }
+  }
+
+ private:
+  std::vector<UiElement> elements_;
+};
+
+TEST_P(MiniGameScreens, NoTextIsCutOffAndNoButtonLiesUnderTheBanner) {
+  Open(Phase::Attack);
+  game.languagePanel->Changeto(GetParam().language);
+  for (const Phase phase : {Phase::Attack, Phase::Block, Phase::Defence, Phase::Special, Phase::LevelUp}) {
+    const MiniGame& miniGame = phase == Phase::Attack ? *MiniGameOf(*game.gamecore, phase) : Open(phase);
+    while (miniGame.IsRunning() && !HasFailure()) {
+      player.skill = miniGame.tutorialFolder ? Skill::Idle : Skill::Perfect;
+      player.Play(0.4f);
+      ExpectAllFits();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, MiniGameScreens,
+    testing::Values(Device{{1280, 720}, Language::English}, Device{{2400, 1080}, Language::Bahasa},
+                    Device{{2560, 1080}, Language::Malay}, Device{{2048, 1536}, Language::Filipino},
+                    Device{{1280, 768}, Language::Brazil}, Device{{2880, 1440}, Language::German}),
+    testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pellumar
