@@ -1,6 +1,7 @@
 #include "minigames/level_up/level_up.hpp"
 
 #include "fight/fighters/director.hpp"
+#include "fight/fighters/spawner.hpp"
 #include "minigames/mini_game_test.hpp"
 
 namespace pellumar {
@@ -25,6 +26,7 @@ class LevelUpTest : public MiniGameTest {
 
 TEST_F(LevelUpTest, AFullGaugeAndThreeGoodStopsBringANewFormThatFightsOn) {
   OpenChance();
+  game.spawner->nextLvlUpChar = {8, 3};
   const PlayerScript* oldForm = game.director->heroCharScript;
   ExpectTheBattleGoesOnAtLevel(level + 1);
   EXPECT_NE(game.director->heroCharScript, oldForm);
