@@ -8,7 +8,7 @@ STAGES = (("city", "daylight"), ("desert", "daylight"), ("metal", "night"))
 def export(scratch):
     pictures = [{
         "out": str(scratch / f"stage_{number}.png"), "size": (564, 216), "supersample": 3, "sky": sky,
-        "camera": {"eye": (4, 4.5, 13), "target": (0, 1.6, 0), "fov": 30},
+        "camera": {"eye": (3, 2.6, 12), "target": (0, 2.9, 0), "fov": 34},
         "models": [{"path": f"stages/{stage}.glb"}],
     } for number, (stage, sky) in enumerate(STAGES, 1)]
     shoot(pictures)

@@ -13,6 +13,21 @@ constexpr Caption kPaused{"PAUSED", "JEDA", "JEDA", "NAKA-PAUSE", "PAUSADO", "PA
 constexpr Caption kLeaving{"LEAVING SO SOON?", "SUDAH MAU PERGI?", "SUDAH MAHU PERGI?",
                            "AALIS KA NA?",     "JÁ VAI EMBORA?",   "GEHST DU SCHON?"};
 
+// Keeps the pause button off the menu, which is still up as a battle starts, and off the end screen.
+class ShownOnStage : public Component {
+ public:
+  ShownOnStage(const GameScene& game, Object& holder) : game_(game), holder_(holder) {}
+
+ private:
+  void OnEnable() override { Update(); }
+  void Update() override {
+    holder_.SetShown(!game_.selection.IsShown() && !game_.gamecore->_endScreenFolder->IsShown());
+  }
+
+  const GameScene& game_;
+  Object& holder_;
+};
+
 Object& AddChoice(GameScene& game, Object& panel, int row, std::string name, TextFlag text,
                   const ButtonLook& look, const Skin& icon, PressAction action) {
   const Spot spot = GridCell(At(anchor::kTop, {0, -100}, {660, 136}), row, 1, {0, 16});
@@ -31,8 +46,9 @@ void AddPausePanel(GameScene& game) {
   pause._vfxManager = game.vfx;
   pause._buttonClick1 = &AddSound(game.pause, "effects/click_1");
   pause._backbuttonClick = &AddSound(game.pause, "effects/back");
-  pause._pauseButton =
-      &AddIconButton(control, "BackPressed", icon::kPause, At(anchor::kTop, {0, -20}, kIconButtonSize),
+  Object& holder = AddGroup(control, "Pause button");
+  control.Add<ShownOnStage>(game, holder);
+  pause._pauseButton = &AddIconButton(holder, "BackPressed", icon::kPause, At(anchor::kTop, {0, -20}, kIconButtonSize),
                      [&pause] { pause.BackPressed(); })
            .Owner();
 

@@ -67,7 +67,7 @@ void AddControls(GameScene& game, CardTable& table, Object& panel) {
   table._spinButton = &AddButton(panel, "StartSpin", kSpin, look::kPrimary, spot,
                                  OnRunningSpin(game, &CardRandomizerScript::StartSpin), icon::kRetry)
                            .object;
-  AddCounter(*table._spinButton, icon::kShard, Around(anchor::kRight, {106, 4}, {180, 80})).label.text = "-1";
+  AddCounter(*table._spinButton, icon::kShard, Around(anchor::kLeft, {-120, 4}, {190, 80})).label.text = "-1";
   table._stopButton = &AddButton(panel, "StopSpin", kStop, look::kDanger, spot,
                                  OnRunningSpin(game, &CardRandomizerScript::StopSpin), icon::kPause)
                            .object;

@@ -41,6 +41,12 @@ Object& AddBackButton(GameScene& game, Object& page, std::string name, PressActi
 
 Image& AddMark(Object& tile) { return AddPicture(tile, skin::kFrameGlow, Inset(-24), kUnmarked); }
 
+Object& AddPadlock(Object& parent, const Spot& spot) {
+  Object& shade = AddPicture(parent, skin::kPlate, Inset(2), Faded(palette::kInk, 0.56f)).Owner();
+  AddPicture(shade, icon::kLock, spot, palette::kIce);
+  return shade;
+}
+
 Object& AddEffectsSwitch(GameScene& game, Object& parent, const Spot& spot) {
   const LabelledButton button = AddButton(parent, "VFXToggle", "", look::kSecondary, spot,
                                           Clicking(game, [&game] { game.vfx->VFXToggle(); }));

@@ -27,6 +27,8 @@ Object& AddPageTitle(Object& page, const Wording& title);
 Object& AddBackButton(GameScene& game, Object& page, std::string name, PressAction action);
 // A glow round a tile or a card, which a script marks by giving it a colour.
 Image& AddMark(Object& tile);
+// A shade that leaves what is locked in view, with a padlock at `spot`.
+Object& AddPadlock(Object& parent, const Spot& spot);
 // "VFX ON" or "VFX OFF" beside a lamp; about 200 by 128.
 Object& AddEffectsSwitch(GameScene& game, Object& parent, const Spot& spot);
 

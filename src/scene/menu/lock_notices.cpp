@@ -1,5 +1,6 @@
 #include "scene/menu/lock_notices.hpp"
 
+#include "frontend/menu/main_menu.hpp"
 #include "frontend/missions/display_names.hpp"
 #include "frontend/unlocks/page_lockers.hpp"
 #include "localisation/text_views.hpp"
@@ -57,7 +58,10 @@ LockNotice& AddLockNotices(GameScene& game, VSPageLocker& locker) {
 
   const auto offer = [&game, &locker, &notice] {
     notice.Owner().Hide();
-    game.shardDialog->Offer(notice.lock, [&locker] { locker.CheckLocks(); });
+    game.shardDialog->Offer(notice.lock, [&game, &locker] {
+ locker.CheckLocks();
+ game.mainMenu->ShowWallet();
+ });
   };
   notice.price = &AddButton(dialog.panel, "OfferShardUnlock", "", look::kPrimary,
                             At(anchor::kBottom, {240, 44}, kButtonSize), Clicking(game, offer), icon::kShard)

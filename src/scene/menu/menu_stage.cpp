@@ -13,7 +13,7 @@ namespace pellumar {
 namespace {
 
 constexpr Vec3 kEye{0, 2.6f, 11};  // the middle of the galaxy's sheets
-constexpr Vec3 kLookedAt{0, 1.98f, 0};
+constexpr Vec3 kLookedAt{0, 2.02f, 0};
 constexpr float kPlatformX = 3.8f;
 constexpr float kInwardTurn = 38;
 
@@ -27,7 +27,7 @@ ObjectTemplate ModelTemplate(const std::string& name) {
 
 void AddBackdrop(GameScene& game) {
   game.selectionCamera.Owner().local = {kEye, LookRotation(kEye, kLookedAt)};
-  game.selectionCamera.fieldOfView = 35;
+  game.selectionCamera.fieldOfView = 36;
 
   Object& backdrop = game.selection.AddChild("Backdrop");
   backdrop.Add<Skybox>("menu");
@@ -39,7 +39,7 @@ void AddBackdrop(GameScene& game) {
 
 void AddNameTag(GameScene& game, Side side, const Object& place) {
   Object& anchor = AddGroup(game.mainMenu->Owner(), "Name tag", Centred({0, 0}));
-  const Signboard plate = AddNamePlate(anchor, "", Centred({340, 72}, {0, -62}), ColourOf(side));
+  const Signboard plate = AddNamePlate(anchor, "", Centred({340, 72}, {0, -58}), ColourOf(side));
   auto& tag = anchor.Add<NameTag>();
   tag.camera = &game.selectionCamera;
   tag.place = &place;

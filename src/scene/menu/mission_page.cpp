@@ -88,7 +88,7 @@ void AddReward(Object& row, const FightData& fight) {
   const MissionKey key = fight._OpenLvlLock;
   if (key.mission == 3 || (key.mission == 1 && UnlockFlags().characters[key.character - 1])) return;
   AddLabel(row, kReward, type::kCaption.Tinted(palette::kAmber).OnOneLine().Aligned(anchor::kRight),
-           At(anchor::kRight, {-218, -36}, {190, 50}));
+           At(anchor::kRight, {-218, -34}, {190, 54}));
   AddPortrait(row, PortraitOf(fight._startChar), At(anchor::kRight, {-92, 0}, {116, 116}), palette::kAmber);
 }
 
@@ -115,10 +115,12 @@ LockedButton AddMissionRow(GameScene& game, Object& panel, const Mission& missio
   AddLabel(row, "VS " + DisplayName(fight._enemyChar.character),
            type::kName.Sized(38).Tinted(Rgb(0xffa8b0)).Aligned(anchor::kLeft),
            At(anchor::kLeft, {284, -34}, {400, 54}));
+  
   AddReward(row, fight);
 
-  AddPicture(row, icon::kNext, At(anchor::kRight, {-14, 0}, {68, 68}), palette::kAmber);
-  const LockedButton lockable{&button, &AddLockCover(row)};
+  const Spot end = At(anchor::kRight, {-12, 0}, {76, 76});
+  AddPicture(row, icon::kNext, Around(anchor::kRight, end.offset, {48, 48}), palette::kAmber);
+  const LockedButton lockable{&button, &AddPadlock(row, end)};
   button.dullWhenLocked = false;
   lockable.SetOpen(level == 1);
   return lockable;
@@ -144,7 +146,7 @@ Object& AddBriefing(Object& overlay, const Mission& mission) {
   AddLabel(briefing, TitleOf(mission),
            type::kHeading.Tinted(palette::kAmber).OnOneLine().Aligned(anchor::kLeft),
            At(anchor::kTopLeft, {60, -146}, {710, 80}));
-  AddLabel(briefing, DescriptionOf(mission), type::kBody.Aligned(anchor::kTopLeft),
+  AddLabel(briefing, DescriptionOf(mission), type::kBody.Sized(50).Aligned(anchor::kTopLeft),
            At(anchor::kTopLeft, {60, -240}, {710, 310}));
   return briefing;
 }

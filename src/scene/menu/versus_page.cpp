@@ -1,6 +1,7 @@
 // The versus page: the cast in a panel between the two fighters, and each side's forms below its platform.
 #include "frontend/menu/versus_page.hpp"
 
+#include "fight/fighters/spawner.hpp"
 #include "frontend/menu/main_menu.hpp"
 #include "frontend/menu/stage_numbers.hpp"
 #include "frontend/shell/page_suspend.hpp"
@@ -24,22 +25,40 @@ struct VersusPage {
   LockNotice& notice;
 };
 
+// Lights the mark on its object while its form stands on a place.
+class StandingMark : public Component {
+ public:
+  StandingMark(const Object& place, const ObjectTemplate& form) : place_(place), name_(form.name) {}
+
+ private:
+  void Update() override {
+    const bool standing = !place_.Children().empty() && place_.Children().front()->Name() == name_;
+    Owner().Get<Image>().colour = standing ? palette::kAmber : kUnmarked;
+  }
+
+  const Object& place_;
+  std::string name_;
+};
+
 char LetterOf(int index) { return static_cast<char>('A' + index); }
 
 // While it is locked, its padlock takes the touch and says how it is opened.
 LockedButton AddLockableTile(const VersusPage& page, Object& parent, std::string name, CharacterCode code,
                              const Spot& spot, PressAction pick) {
-  const PortraitButton tile = AddPortraitButton(parent, std::move(name), PortraitOf(code), spot,
-                                                Clicking(page.game, std::move(pick)));
-  tile.button.dullWhenLocked = false;
-  AddInvisibleButton(tile.locked, "ProgressToUnlock:" + code.Text(),
+  Object& tile = AddGroup(parent, std::move(name), spot);
+  Button& button = tile.Add<Button>(Clicking(page.game, std::move(pick)));
+  button.dullWhenLocked = false;
+  AddPortrait(tile, PortraitOf(code), kWhole);
+
+  Object& padlock = AddPadlock(tile, At(anchor::kBottomRight, {-2, 4}, {58, 58}));
+  AddInvisibleButton(padlock, "ProgressToUnlock:" + code.Text(),
                      Clicking(page.game,
                               [page, code] {
                                 page.notice.lock = code;
                                 page.locker.ProgressToUnlock();
                               }),
                      Inset(-2));
-  const LockedButton lockable{&tile.button, &tile.locked};
+  const LockedButton lockable{&button, &padlock};
   lockable.SetOpen(false);
   return lockable;
 }
@@ -69,10 +88,11 @@ void AddCast(const VersusPage& page, Object& parent) {
 
 void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
   VsSelectionButton::SideControls& controls = page.script.controls[side];
+  const NewPoolManager& spawner = *page.game.spawner;
   const bool hero = side == Side::Hero;
   Object& corner =
       AddGroup(parent, "Forms",
-               At(hero ? anchor::kBottomLeft : anchor::kBottomRight, {hero ? 60 : -60, 8}, {480, 128}));
+               At(hero ? anchor::kBottomLeft : anchor::kBottomRight, {hero ? 120 : -120, 10}, {480, 128}));
   const LabelledButton change =
       AddButton(corner, fmt::format("ChangeFormButton:{}", LetterOf(hero ? 0 : 1)),
                 Wording::Through<SimpleWordTextChanger>(SimpleWordTextChanger::_changeModel),
@@ -88,10 +108,12 @@ void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
         *(controls.submenu[character - 1] = &AddHiddenGroup(*controls._submenuContainer, "Forms"));
     for (int form = 1; form <= kFormCount; ++form) {
       const CharacterCode code{character, form};
-      page.locker._Button_onPlayer[side][code.Index()] =
+      const LockedButton tile =
           AddLockableTile(page, submenu, "char_Button:" + code.Text(), code,
                           Centred(kTileSize, {(form - 2) * (kTilePitch + 10), 0}),
                           [page, code] { page.forms.char_Button(code); });
+      page.locker._Button_onPlayer[side][code.Index()] = tile;
+      AddMark(tile.button->Owner()).Owner().Add<StandingMark>(spawner.FrontPage(side), spawner.templates[code.Index()]);
     }
   }
 }
