@@ -48,7 +48,8 @@ void AddPausePanel(GameScene& game) {
   pause._backbuttonClick = &AddSound(game.pause, "effects/back");
   Object& holder = AddGroup(control, "Pause button");
   control.Add<ShownOnStage>(game, holder);
-  pause._pauseButton = &AddIconButton(holder, "BackPressed", icon::kPause, At(anchor::kTop, {0, -20}, kIconButtonSize),
+  pause._pauseButton =
+      &AddIconButton(holder, "BackPressed", icon::kPause, At(anchor::kTop, {0, -20}, kIconButtonSize),
                      [&pause] { pause.BackPressed(); })
            .Owner();
 

@@ -17,9 +17,9 @@ namespace {
 constexpr Caption kTitle{"CARD SPIN",         "PUTAR KARTU",    "PUTAR KAD",
                          "PAIKUTIN ANG CARD", "GIRO DE CARTAS", "KARTENDREH"};
 constexpr Caption kRule{
-    "Match all three cards to start the mission!",    "Samakan ketiga kartu untuk memulai misi!",
-    "Padankan ketiga-tiga kad untuk memulakan misi!", "Itugma ang tatlong card para masimulan ang misyon!",
-    "Combine as três cartas para começar a missão!",  "Drei gleiche Karten starten die Mission!"};
+    "Spin until all three show the wanted card!",   "Putar sampai ketiganya jadi kartu yang dicari!",
+    "Putar hingga ketiga-tiganya kad yang dicari!", "Paikutin hanggang tatlo na ang hanap na card!",
+    "Gire até as três mostrarem a carta alvo!",     "Dreh, bis alle drei die gesuchte Karte zeigen!"};
 constexpr Caption kWanted{"WANTED", "DICARI", "DICARI", "HANAP", "ALVO", "GESUCHT"};
 constexpr Caption kSpin{"SPIN", "PUTAR", "PUTAR", "IKOT", "GIRAR", "DREHEN"};
 constexpr Caption kStop{"STOP", "STOP", "HENTI", "HINTO", "PARAR", "STOPP"};
@@ -80,8 +80,8 @@ void AddControls(GameScene& game, CardTable& table, Object& panel) {
 }
 
 Object& AddFusionExplosion(GameScene& game) {
-  const Vec3 chest = game.spawner->_frontpage_playerside->local.position + Vec3(0, 2.2f, 1);
-  Object& explosion = AddHiddenEffect(*game.menuPlatforms, "success_burst", chest).Owner();
+  Object& stand = *game.spawner->_frontpage_playerside->Parent();
+  Object& explosion = AddHiddenEffect(stand, "success_burst", {0.3f, 2.2f, 1}).Owner();
   AddSoundOnShow(explosion, "effects/card_win");
   return explosion;
 }

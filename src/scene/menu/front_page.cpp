@@ -63,7 +63,7 @@ void BuildFrontPage(GameScene& game) {
   game.pageSuspend->_frontPageContainer = &AddGroup(menu.Owner(), "Front page container");
   Object& page = *(menu._frontPage = &AddGroup(*game.pageSuspend->_frontPageContainer, "Front page"));
 
-  AddPicture(page, skin::kLogo, At(anchor::kTop, {0, -6}, {540, 236}));
+  AddPicture(page, skin::kLogo, Around({0.5f, 0.88f}, {0, 0}, {540, 236}));
   AddQuickPlay(game, page);
   AddModeButton(game, "ToCharacterVSSelection", kVersus, icon::kSwords,
                 [&menu] { menu.ToCharacterVSSelection(); });

@@ -5,7 +5,7 @@
 
 namespace pellumar {
 
-Spot CollectionPanelSpot() { return Centred({1190, 744}, {320, -22}); }
+Spot CollectionPanelSpot() { return Around({2 / 3.f, 0.5f}, {0, -22}, {1190, 744}); }
 
 const Sprite* PortraitOf(CharacterCode code) { return LoadSprite("portraits/" + code.Text()); }
 

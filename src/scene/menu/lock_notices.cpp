@@ -59,9 +59,9 @@ LockNotice& AddLockNotices(GameScene& game, VSPageLocker& locker) {
   const auto offer = [&game, &locker, &notice] {
     notice.Owner().Hide();
     game.shardDialog->Offer(notice.lock, [&game, &locker] {
- locker.CheckLocks();
- game.mainMenu->ShowWallet();
- });
+      locker.CheckLocks();
+      game.mainMenu->ShowWallet();
+    });
   };
   notice.price = &AddButton(dialog.panel, "OfferShardUnlock", "", look::kPrimary,
                             At(anchor::kBottom, {240, 44}, kButtonSize), Clicking(game, offer), icon::kShard)

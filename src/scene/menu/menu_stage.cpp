@@ -4,6 +4,7 @@
 #include "frontend/menu/main_menu.hpp"
 #include "frontend/menu/name_tag.hpp"
 #include "frontend/shell/soft_loader.hpp"
+#include "platform/device.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/view.hpp"
 #include "scene/menu/furniture.hpp"
@@ -14,11 +15,25 @@ namespace {
 
 constexpr Vec3 kEye{0, 2.6f, 11};  // the middle of the galaxy's sheets
 constexpr Vec3 kLookedAt{0, 2.02f, 0};
-constexpr float kPlatformX = 3.8f;
+constexpr float kPlatformSpread = 0.6f;  // of the way from the middle of the screen to its edge
 constexpr float kInwardTurn = 38;
 
 class SkyWhileShown : public Component {
   void OnEnable() override { Owner().Get<Skybox>().MakeCurrent(); }
+};
+
+// Keeps its object over the same part of the screen, however wide that is.
+class SpreadWithScreen : public Component {
+ public:
+  SpreadWithScreen(const Camera& camera, float share) : camera_(camera), share_(share) {}
+
+ private:
+  void Update() override {
+    Owner().local.position.x = share_ * kEye.z / camera_.Projection(ScreenSize())[0][0];
+  }
+
+  const Camera& camera_;
+  float share_;
 };
 
 ObjectTemplate ModelTemplate(const std::string& name) {
@@ -50,11 +65,12 @@ void AddNameTag(GameScene& game, Side side, const Object& place) {
 // Returns the platform, and binds the place on top of it.
 Object& AddPlatform(GameScene& game, Side side, Object*& place) {
   const float outwards = side == Side::Hero ? -1 : 1;
-  Object& platform = game.menuPlatforms->Instantiate(game.softLoader->_platFormMoldkin);
-  platform.local.position = {outwards * kPlatformX, 0, 0};
+  Object& stand = game.menuPlatforms->AddChild("Stand");
+  stand.Add<SpreadWithScreen>(game.selectionCamera, outwards * kPlatformSpread);
+  Object& platform = stand.Instantiate(game.softLoader->_platFormMoldkin);
   platform.local.scale = Vec3(0.92f);
-  place = &game.menuPlatforms->AddChild("Place");
-  place->local = {platform.local.position, Turn(-outwards * kInwardTurn)};
+  place = &stand.AddChild("Place");
+  place->local.rotation = Turn(-outwards * kInwardTurn);
   AddNameTag(game, side, *place);
   return platform;
 }

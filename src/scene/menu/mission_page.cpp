@@ -115,11 +115,11 @@ LockedButton AddMissionRow(GameScene& game, Object& panel, const Mission& missio
   AddLabel(row, "VS " + DisplayName(fight._enemyChar.character),
            type::kName.Sized(38).Tinted(Rgb(0xffa8b0)).Aligned(anchor::kLeft),
            At(anchor::kLeft, {284, -34}, {400, 54}));
-  
+
   AddReward(row, fight);
 
   const Spot end = At(anchor::kRight, {-12, 0}, {76, 76});
-  AddPicture(row, icon::kNext, Around(anchor::kRight, end.offset, {48, 48}), palette::kAmber);
+  AddPicture(row, icon::kNext, Around(anchor::kRight, end.offset, {56, 56}), palette::kAmber);
   const LockedButton lockable{&button, &AddPadlock(row, end)};
   button.dullWhenLocked = false;
   lockable.SetOpen(level == 1);
@@ -146,7 +146,7 @@ Object& AddBriefing(Object& overlay, const Mission& mission) {
   AddLabel(briefing, TitleOf(mission),
            type::kHeading.Tinted(palette::kAmber).OnOneLine().Aligned(anchor::kLeft),
            At(anchor::kTopLeft, {60, -146}, {710, 80}));
-  AddLabel(briefing, DescriptionOf(mission), type::kBody.Sized(50).Aligned(anchor::kTopLeft),
+  AddLabel(briefing, DescriptionOf(mission), type::kBody.Aligned(anchor::kTopLeft),
            At(anchor::kTopLeft, {60, -240}, {710, 310}));
   return briefing;
 }

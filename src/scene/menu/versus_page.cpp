@@ -91,15 +91,13 @@ void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
   const NewPoolManager& spawner = *page.game.spawner;
   const bool hero = side == Side::Hero;
   Object& corner =
-      AddGroup(parent, "Forms",
-               At(hero ? anchor::kBottomLeft : anchor::kBottomRight, {hero ? 120 : -120, 10}, {480, 128}));
+      AddGroup(parent, "Forms", Around({hero ? 0.2f : 0.8f, 0}, {hero ? -44 : 44, 76}, {436, 128}));
   const LabelledButton change =
       AddButton(corner, fmt::format("ChangeFormButton:{}", LetterOf(hero ? 0 : 1)),
                 Wording::Through<SimpleWordTextChanger>(SimpleWordTextChanger::_changeModel),
                 look::kSecondary, Inset(0, 0, 0, 8),
                 Clicking(page.game, [page, side] { page.script.ChangeFormButton(side); }), icon::kUpgrade);
-  change.label.style.size = 42;
-  change.label.style.wrap = false;
+  change.label.style.size = 38;
   controls._changeForm_Button = &change.object;
 
   controls._submenuContainer = &AddHiddenGroup(corner, "Form choice");
@@ -108,12 +106,13 @@ void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
         *(controls.submenu[character - 1] = &AddHiddenGroup(*controls._submenuContainer, "Forms"));
     for (int form = 1; form <= kFormCount; ++form) {
       const CharacterCode code{character, form};
-      const LockedButton tile =
-          AddLockableTile(page, submenu, "char_Button:" + code.Text(), code,
-                          Centred(kTileSize, {(form - 2) * (kTilePitch + 10), 0}),
-                          [page, code] { page.forms.char_Button(code); });
+      const LockedButton tile = AddLockableTile(page, submenu, "char_Button:" + code.Text(), code,
+                                                Centred(kTileSize, {(form - 2) * (kTilePitch + 10), 0}),
+                                                [page, code] { page.forms.char_Button(code); });
       page.locker._Button_onPlayer[side][code.Index()] = tile;
-      AddMark(tile.button->Owner()).Owner().Add<StandingMark>(spawner.FrontPage(side), spawner.templates[code.Index()]);
+      AddMark(tile.button->Owner())
+          .Owner()
+          .Add<StandingMark>(spawner.FrontPage(side), spawner.templates[code.Index()]);
     }
   }
 }
