@@ -1,0 +1,64 @@
+#include "scene/older_menu/older_menu.hpp"
+
+#include "fight/battle/act.hpp"
+#include "fight/fighters/spawner.hpp"
+#include "frontend/menu/main_menu.hpp"
+#include "legacy_menu/menu_switch.hpp"
+#include "localisation/language_panel.hpp"
+#include "scene/battle/fighter_template.hpp"
+#include "scene/kit/kit.hpp"
+#include "scene/older_menu/pages.hpp"
+
+namespace pellumar {
+namespace {
+
+// It shares the stages, the fight's places and the pool with the spawner, since the battle looks there.
+PoolManager& AddRoster(GameScene& game) {
+  auto& roster = game.root.AddChild("Older roster").Add<PoolManager>();
+  for (int character = 1; character <= kRosterCharacters; ++character) {
+    for (RosterSlot slot{character, 1}; slot.form <= FormsOf(character); ++slot.form) {
+      roster.templates[slot.Index()] = FighterTemplate(slot.ModelId());
+    }
+  }
+  roster.stages = game.spawner;
+  roster.PlayerPlace = game.spawner->_fightSpace_Player;
+  roster.EnemyPlace = game.spawner->_fightSpace_Enemy;
+  roster.PoolContainer = game.spawner->PoolContainer;
+  roster._actionAnimationManager = game.director;
+  roster._vsAct_Script = game.act;
+  return roster;
+}
+
+SelectionScript& AddController(GameScene& game, Object& space) {
+  auto& menu = space.Add<SelectionScript>();
+  BindMenuController(game, menu);
+  menu._gameScoreScript = game.gamecore;
+  menu._poolManager = &AddRoster(game);
+  menu._audioMan = game.audio;
+  menu._languageTab = &game.languagePanel->Owner();
+  menu._buttonClick = &AddSound(space, "effects/click");
+  menu._backbuttonClick = &AddSound(space, "effects/back");
+  menu._cringSound = &AddSound(space, "effects/confirm");
+  return menu;
+}
+
+}  // namespace
+
+void BuildOlderMenu(GameScene& game) {
+  Object& space = game.selection.AddHiddenChild("Older menu");
+  SelectionScript& menu = *(game.olderMenu = &AddController(game, space));
+  const OlderMenuScene scene{game, space, AddHiddenGroup(game.menuCanvas.Owner(), "Older menu"), menu, *menu._poolManager};
+  BuildOlderStands(scene);
+  BuildOlderFrontPage(scene);
+  BuildUpgradePage(scene);
+  BuildHeroPages(scene);
+  BuildStoryPage(scene);
+  BuildOlderVersusPage(scene);
+
+  MenuSwitch& menuSwitch = *(game.menuSwitch = &game.selection.Add<MenuSwitch>());
+  menuSwitch.olderMenu = {&scene.pages, &space};
+  menuSwitch.gate = game.menuGate;
+  menuSwitch.click = &AddSound(game.selection, "effects/click");
+}
+
+}  // namespace pellumar

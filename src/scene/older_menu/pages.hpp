@@ -1,0 +1,31 @@
+// The parts of the older menu's scene, each built by a file of its own.
+#pragma once
+
+#include "legacy_menu/roster/pool_manager.hpp"
+#include "legacy_menu/selection.hpp"
+#include "scene/game_scene.hpp"
+
+namespace pellumar {
+
+class StoryActLocker;
+
+struct OlderMenuScene {
+  GameScene& game;
+  Object& space;  // carries the controller, and holds the camera and the stands
+  Object& pages;  // on the menu canvas
+  SelectionScript& menu;
+  PoolManager& roster;
+};
+
+void BuildOlderStands(const OlderMenuScene& scene);
+void BuildOlderFrontPage(const OlderMenuScene& scene);
+void BuildUpgradePage(const OlderMenuScene& scene);
+void BuildHeroPages(const OlderMenuScene& scene);
+void BuildStoryPage(const OlderMenuScene& scene);
+void BuildOlderVersusPage(const OlderMenuScene& scene);
+
+// The story page's dialogs.
+void AddFusionHelp(SelectionScript& menu);
+void AddStoryNotices(StoryActLocker& locker, Object& page);
+
+}  // namespace pellumar
