@@ -1,12 +1,10 @@
 #include "legacy_menu/menu_switch.hpp"
 
 #include "fight/hud/gate.hpp"
-#include "platform/audio/sound.hpp"
 
 namespace pellumar {
 
 Sequence MenuSwitch::Swap(const std::vector<Object*>* leaving, const std::vector<Object*>* coming) {
-  click->Play();
   gate->CloseGate();
   co_await Seconds{1.2f};
   for (Object* part : *leaving) part->Hide();

@@ -9,7 +9,6 @@
 namespace pellumar {
 
 class GateControllerScript;
-class SoundSource;
 
 class MenuSwitch : public Component {
  public:
@@ -17,7 +16,6 @@ class MenuSwitch : public Component {
   std::vector<Object*> currentMenu;
   std::vector<Object*> olderMenu;
   GateControllerScript* gate = nullptr;
-  SoundSource* click = nullptr;
 
   void OpenOlderMenu() { Run(Swap(&currentMenu, &olderMenu)); }
   void OpenCurrentMenu() { Run(Swap(&olderMenu, &currentMenu)); }

@@ -33,7 +33,8 @@ inline constexpr std::array kFinalMissionFusions{Fusion::DE, Fusion::F};
 
 // A code names the partners on the platforms by their letters, in alphabetical order.
 inline constexpr std::string_view kNoPartner = "0";
-inline constexpr std::array<std::string_view, 6> kFusionCodes{"AB", "AC", "BD", "CE", "DE", "F"};  // by `Fusion`
+inline constexpr std::array<std::string_view, 6> kFusionCodes{"AB", "AC", "BD",
+                                                              "CE", "DE", "F"};  // by `Fusion`
 
 std::optional<Fusion> FusionOf(std::string_view code);
 // The code once that partner has joined. One who cannot fuse with the first leaves it as it is.

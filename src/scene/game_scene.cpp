@@ -6,6 +6,7 @@
 #include "scene/menu/language_panel.hpp"
 #include "scene/menu/menus.hpp"
 #include "scene/minigames/mini_games.hpp"
+#include "scene/older_menu/older_menu.hpp"
 #include "scene/progress/progress.hpp"
 #include "scene/screen_fit.hpp"
 
@@ -35,6 +36,7 @@ GameScene::GameScene(Object& sceneRoot)
   BuildMiniGames(*this);
   BuildProgress(*this);
   BuildMenus(*this);
+  BuildOlderMenu(*this);
   RaiseSaveNotice(*this);
 }
 

@@ -23,11 +23,13 @@ class LocalAdverts;
 class LocalConsent;
 class LocalSavedGames;
 class LvlUpOptionsScript;
+class MenuSwitch;
 class NewPoolManager;
 class NewSelectionScript;
 class PageSuspend;
 class SavingUtilities;
 class ScreenSizeManagers;
+class SelectionScript;
 class SoftLoaderScript;
 class StaticScript;
 class TovraneSave;
@@ -105,6 +107,9 @@ struct GameScene {
   NewSelectionScript* mainMenu = nullptr;
   Object* menuPlatforms = nullptr;
   LvlUpOptionsScript* missionRecord = nullptr;
+
+  SelectionScript* olderMenu = nullptr;
+  MenuSwitch* menuSwitch = nullptr;
 };
 
 }  // namespace pellumar

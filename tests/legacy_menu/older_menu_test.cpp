@@ -13,6 +13,7 @@
 #include "localisation/text_store.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "support/front_page.hpp"
 
 namespace pellumar {
 namespace {
@@ -23,7 +24,11 @@ using testing::UnorderedElementsAre;
 
 class OlderMenu : public testing::Test, public Playtest {
  protected:
-  void SetUp() override { ASSERT_TRUE(PressAll({"AcceptConsent", "OpenOlderMenu"}) && WaitFor("GotoStoryMode")); }
+  void SetUp() override {
+    GoWithoutAdverts(*this);
+    ASSERT_TRUE(ReachFrontPage(*this));
+    ASSERT_TRUE(PressAll({"OpenOlderMenu"}) && WaitFor("GotoStoryMode"));
+  }
 
   testing::AssertionResult PressAll(std::initializer_list<std::string> buttons) {
     for (const std::string& button : buttons) {
@@ -71,7 +76,7 @@ class OlderMenu : public testing::Test, public Playtest {
     EXPECT_EQ(game.act->_char_Enemy->Name(), enemy);
     EXPECT_EQ(player.Play().result, FightResult::Win);
     EXPECT_EQ(StageOnShow(), stage);  // a special attack has come and gone by now
-    ASSERT_TRUE(PressAll({"BackToFrontButton"}) && WaitFor("GotoStoryMode"));
+    ASSERT_TRUE(PressAll({"ToFrontAgain"}) && WaitFor("GotoStoryMode"));
   }
 
   SelectionScript& menu = *game.olderMenu;
@@ -90,24 +95,25 @@ TEST_F(OlderMenu, EachKindOfBattleIsPlayedAndReturnsToTheMenuThatStartedIt) {
   EXPECT_THAT(OnShow(), ElementsAre("8a"));
 
   ASSERT_TRUE(PressAll({"GotoStoryMode", "StoryMode_char_Picked:5", "StoryMode_char_Picked:4",
-                        "StoryMode_execute_Fusion_Up", "StoryMode_OpenNextScreen", "StoryMode_Mission_Button:8",
-                        "Story_mode_Confirm"}));
+                        "StoryMode_execute_Fusion_Up", "StoryMode_OpenNextScreen",
+                        "StoryMode_Mission_Button:8", "Story_mode_Confirm"}));
   EXPECT_EQ(GAMECORESCRIPT::ActToPlay, 26);
   ASSERT_NO_FATAL_FAILURE(Win("fusion_de", "dark_b", "ruins"));
   EXPECT_THAT(OnShow(), ElementsAre("fusion_de"));
 
   // The enemy is the front page's own character, which has to be back there afterwards.
-  ASSERT_TRUE(PressAll({"GotoVersusMode", "Vs_Mode_Button:8", "Vs_Mode_ViewSub:A", "VsMode_Change_Sub_Char_A:9c",
-                        "Vs_Mode_Ok_Button", "Vs_Mode_ViewSub:B", "VsMode_Change_Sub_Char_B:fusion_de",
-                        "Vs_Mode_Ok_Button", "Vs_Play_Stage:B"}));
+  ASSERT_TRUE(PressAll({"GotoVersusMode", "Vs_Mode_Button:8", "Vs_Mode_ViewSub:A",
+                        "VsMode_Change_Sub_Char_A:9c", "Vs_Mode_Ok_Button", "Vs_Mode_ViewSub:B",
+                        "VsMode_Change_Sub_Char_B:fusion_de", "Vs_Mode_Ok_Button", "Vs_Play_Stage:B"}));
   ASSERT_NO_FATAL_FAILURE(Win("9c", "fusion_de", "desert"));
   EXPECT_THAT(OnShow(), ElementsAre("fusion_de"));
 
   ASSERT_TRUE(PressAll({"OpenCurrentMenu"}) && WaitFor("QuickPlayNow"));
-  EXPECT_THAT(OnShow(), UnorderedElementsAre(game.spawner->generatedHero->Name(), game.spawner->generatedEnemy->Name()));
+  EXPECT_THAT(OnShow(), UnorderedElementsAre(game.spawner->generatedHero->Name(),
+                                             game.spawner->generatedEnemy->Name()));
   ASSERT_TRUE(PressAll({"QuickPlayNow"}));
   EXPECT_NE(Autoplayer(*this, Skill::Perfect).Play().result, FightResult::Running);
-  EXPECT_TRUE(PressAll({"BackToFrontButton"}) && WaitFor("QuickPlayNow"));
+  EXPECT_TRUE(PressAll({"ToFrontAgain"}) && WaitFor("QuickPlayNow"));
 }
 
 TEST_F(OlderMenu, EveryHeroMissionShowsItsHeroAndBriefingInEveryLanguage) {
@@ -144,7 +150,8 @@ TEST_F(OlderMenu, TheStoryShowsEachBriefingAndSaysWhatTheLastMissionNeeds) {
   ASSERT_TRUE(PressAll({"StoryMode_Close_ExplanationButton", "StoryMode_OpenNextScreen"}));
   ExpectEveryTextToFit();
   for (int mission = 1; mission < kStoryMissionCount; ++mission) {
-    ASSERT_TRUE(PressAll({fmt::format("StoryMode_Mission_Button:{}", mission)}) && WaitFor("Story_mode_Confirm"));
+    ASSERT_TRUE(PressAll({fmt::format("StoryMode_Mission_Button:{}", mission)}) &&
+                WaitFor("Story_mode_Confirm"));
     ExpectEveryTextToFit();
     ASSERT_TRUE(PressAll({"StoryMode_CloseMissionDescription"}));
   }
@@ -171,7 +178,8 @@ TEST_F(OlderMenu, PartnersComeAndGoAndTheStandNeverHoldsTwo) {
   EXPECT_THAT(OnShow(), ElementsAre("8a"));
 
   ASSERT_TRUE(PressAll({"StoryMode_char_Picked:6", "StoryMode_execute_Fusion_Up",
-                        "StoryMode_Alternate_BackButton_Function"}) && WaitFor("GotoStoryMode"));
+                        "StoryMode_Alternate_BackButton_Function"}) &&
+              WaitFor("GotoStoryMode"));
   EXPECT_THAT(OnShow(), ElementsAre("fusion_f"));
   ASSERT_TRUE(PressAll({"GotoStoryMode", "StoryMode_BackButton", "GotoUpgradePage", "UpgradeBackToFront"}) &&
               WaitFor("GotoStoryMode"));

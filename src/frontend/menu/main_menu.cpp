@@ -2,7 +2,6 @@
 
 #include "fight/battle/state_machine.hpp"
 #include "fight/fighters/spawner.hpp"
-#include "fight/hud/gate.hpp"
 #include "fight/registry.hpp"
 #include "frontend/menu/quick_play.hpp"
 #include "frontend/menu/versus_page.hpp"
@@ -34,12 +33,7 @@ Sequence NewSelectionScript::EnableCoroutines() {
   ShowPage(Page::Front);
   _newPool->_enemyPlatform->Show();
   co_await EndOfFrame{};
-  if (numberActivation++ == 0) {
-    // On the loader, which stays when the menu is left at once.
-    _softLoader->Run(StartQorv());
-  } else {
-    _gateControl->OpenGate();
-  }
+  CountShowing();
   co_await EndOfFrame{};
   _gamecore = StaticScript::_sceneGameCore;
   ShowWallet();
@@ -50,12 +44,6 @@ Sequence NewSelectionScript::EnableCoroutines() {
   co_await EndOfFrame{};
   _pageSuspender->Unsuspend();
   _lvlUpScript = LvlUpOptionsScript::Registered();
-}
-
-Sequence NewSelectionScript::StartQorv() {
-  co_await Seconds{0.5f};
-  SavingUtils_Object->Show();
-  if (_cloudNotif) _cloudNotif->Enable();
 }
 
 Sequence NewSelectionScript::SpinNumberUpdater() {
@@ -69,16 +57,6 @@ Sequence NewSelectionScript::SpinNumberUpdater() {
 void NewSelectionScript::ShowWallet() {
   _totalSpinAvailableText->text = std::to_string(_gamecore->_jumlahSpin);
   jokerCounter->text = std::to_string(_gamecore->_tovrane_save->CurrentJoker);
-}
-
-Sequence NewSelectionScript::DisableAllActCouroutines() {
-  co_await EndOfFrame{};
-  for (std::size_t index = 0; index < _actFolder->Components().size(); ++index) {
-    Component& act = *_actFolder->Components()[index];
-    act.StopSequences();
-    act.Disable();
-    co_await EndOfFrame{};
-  }
 }
 
 void NewSelectionScript::ShowPage(Page page) {

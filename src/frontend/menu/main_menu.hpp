@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "frontend/shell/menu_controller.hpp"
 #include "platform/ui/widgets.hpp"
 #include "progress/character_code.hpp"
 
@@ -11,15 +12,12 @@ namespace pellumar {
 class BrolvexAds;
 class CharCollectorScript;
 class GAMECORESCRIPT;
-class GateControllerScript;
 class LvlUpOptionsScript;
 class NewPoolManager;
-class PageSuspend;
 class QuickPlayButton;
-class SoftLoaderScript;
 class VsSelectionButton;
 
-class NewSelectionScript : public Component {
+class NewSelectionScript : public MenuController {
  public:
   Object* _frontPage = nullptr;
   Object* _vsPage = nullptr;
@@ -27,9 +25,7 @@ class NewSelectionScript : public Component {
   Object* _collectPageA = nullptr;                       // the characters
   Object* _collectPageB = nullptr;                       // the missions of one of them
   std::array<Object*, kCharacterCount> _hero_Mission{};  // a panel for each character
-  Object* SavingUtils_Object = nullptr;
-  Object* _actFolder = nullptr;
-  Object* _tombolLihatIklan = nullptr;  // "watch-advert button"
+  Object* _tombolLihatIklan = nullptr;                   // "watch-advert button"
   Label* _totalSpinAvailableText = nullptr;
 
   Object* _jokerNotif = nullptr;
@@ -38,11 +34,7 @@ class NewSelectionScript : public Component {
   Label* _totalJokerNow = nullptr;
   Label* jokerCounter = nullptr;  // on the front page
 
-  PageSuspend* _pageSuspender = nullptr;
-  Handle<Component> _cloudNotif;
   BrolvexAds* _adsScript = nullptr;
-  GateControllerScript* _gateControl = nullptr;
-  SoftLoaderScript* _softLoader = nullptr;
   NewPoolManager* _newPool = nullptr;
   VsSelectionButton* _vsScript = nullptr;
   CharCollectorScript* _collectScript = nullptr;
@@ -72,9 +64,7 @@ class NewSelectionScript : public Component {
   void OnDisable() override;
 
   Sequence EnableCoroutines();
-  Sequence StartQorv();
   Sequence SpinNumberUpdater();
-  Sequence DisableAllActCouroutines();
   Sequence CloseAllMissionOptionsAndOpenTheCorrectOne();
   Sequence LihatIklanUntukTambahSpinCoroutines();
   void ShowPage(Page page);
@@ -83,7 +73,6 @@ class NewSelectionScript : public Component {
 
   GAMECORESCRIPT* _gamecore = nullptr;
   LvlUpOptionsScript* _lvlUpScript = nullptr;
-  int numberActivation = 0;
   int clicknumber = 0;  // since the last interstitial advert
 };
 

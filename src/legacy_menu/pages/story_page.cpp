@@ -14,7 +14,7 @@ Sequence SelectionScript::GotoStoryModeCoroutines() {
   _storyMode_BackButton->Owner().Show();
   _storyMode_Alternate_BackButton->Owner().Hide();
   _storyMode_BackButton->interactable = false;
-  CharName = kNoPartner;
+  CharName = std::string(kNoPartner);
   co_await Seconds{0.5f};
 
   _gateControl->CloseGate();

@@ -76,14 +76,14 @@ void SelectionScript::StoryMode_Discharge_1_Button() {
 
 void SelectionScript::StoryMode_Discharge_2_Button() {
   StoryMode_Discharge_1_Button();
-  CharName = kNoPartner;
+  CharName = std::string(kNoPartner);
   _poolManager->PutPartnerBackToPool(2);
 }
 
 Sequence SelectionScript::StoryMode_Discharge_coroutines() {
   co_await Seconds{0.1f};
   _storyMode_NextScreenButton->Owner().Show();
-  CharName = kNoPartner;
+  CharName = std::string(kNoPartner);
   co_await EndOfFrame{};
   for (const PartnerCard& card : _storyMode_Card) {
     card.frame->colour = kWhite;

@@ -1,4 +1,5 @@
-// The 46 slots of the older roster: the lead hero in seven forms, and six partners and seven enemies in three.
+// The 46 slots of the older roster: the lead hero in seven forms, and six partners and seven enemies in
+// three.
 #pragma once
 
 #include <string>

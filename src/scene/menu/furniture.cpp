@@ -17,7 +17,8 @@ const Caption& StageName(int stage) {
   static constexpr Caption kNames[]{
       {"City", "Kota", "Bandar", "Lungsod", "Cidade", "Stadt"},
       {"Desert", "Gurun", "Gurun", "Disyerto", "Deserto", "Wüste"},
-      {"Steel Deck", "Dek Baja", "Dek Keluli", "Deck na Bakal", "Convés de Aço", "Stahldeck"}};
+      {"Steel Deck", "Dek Baja", "Dek Keluli", "Deck na Bakal", "Convés de Aço", "Stahldeck"},
+      {"Ruins", "Reruntuhan", "Runtuhan", "Mga Guho", "Ruínas", "Ruinen"}};
   return kNames[stage - 1];
 }
 
@@ -37,6 +38,14 @@ Object& AddPageTitle(Object& page, const Wording& title) {
 Object& AddBackButton(GameScene& game, Object& page, std::string name, PressAction action) {
   const Spot corner = At(anchor::kTopLeft, {30, -24}, kIconButtonSize);
   return AddIconButton(page, std::move(name), icon::kBack, corner, Clicking(game, std::move(action))).Owner();
+}
+
+void AddStageButton(Object& page, std::string name, int stage, PressAction action) {
+  const Spot spot = GridCell(Centred({580, 232}, {0, 226}), stage - 1, 1, {0, 16});
+  Object& tile =
+      AddPortraitButton(page, std::move(name), StagePicture(stage), spot, std::move(action)).object;
+  AddNamePlate(tile, StageName(stage), At(anchor::kBottomLeft, {14, 14}, {360, 72}));
+  AddPicture(tile, icon::kPlay, At(anchor::kBottomRight, {-20, 14}, {80, 80}), palette::kAmber);
 }
 
 Image& AddMark(Object& tile) { return AddPicture(tile, skin::kFrameGlow, Inset(-24), kUnmarked); }

@@ -44,10 +44,7 @@ void AddBackdrop(GameScene& game) {
   game.selectionCamera.Owner().local = {kEye, LookRotation(kEye, kLookedAt)};
   game.selectionCamera.fieldOfView = 36;
 
-  Object& backdrop = game.selection.AddChild("Backdrop");
-  backdrop.Add<Skybox>("menu");
-  backdrop.Add<SkyWhileShown>();
-  game.softLoader->_selection_3d_Objects = &backdrop;
+  game.softLoader->_selection_3d_Objects = &game.selection.AddChild("Backdrop");
   game.softLoader->_selection_3d_Background_Moldkin = ModelTemplate("menu");
   game.softLoader->_platFormMoldkin = ModelTemplate("platform");
 }
@@ -87,9 +84,15 @@ void AddMusic(GameScene& game) {
 
 }  // namespace
 
+void AddMenuSky(Object& object) {
+  object.Add<Skybox>("menu");
+  object.Add<SkyWhileShown>();
+}
+
 void BuildMenuStage(GameScene& game) {
   AddBackdrop(game);
   game.menuPlatforms = &game.selection.AddChild("Platforms");
+  AddMenuSky(*game.menuPlatforms);
   AddPlatform(game, Side::Hero, game.spawner->_frontpage_playerside);
   game.spawner->_enemyPlatform = &AddPlatform(game, Side::Enemy, game.spawner->_frontpage_enemyside);
   AddMusic(game);

@@ -41,13 +41,8 @@ void AddLoader(GameScene& game) {
 void AddController(GameScene& game) {
   Object& pages = AddGroup(game.menuCanvas.Owner(), "Main menu");
   NewSelectionScript& menu = *(game.mainMenu = &pages.Add<NewSelectionScript>());
-  menu.SavingUtils_Object = game.gameData;
-  menu._cloudNotif = game.saveNotice;
-  menu._actFolder = &game.act->Owner();
-  menu._pageSuspender = game.pageSuspend;
+  BindMenuController(game, menu);
   menu._adsScript = game.advertManager;
-  menu._gateControl = game.menuGate;
-  menu._softLoader = game.softLoader;
   menu._newPool = game.spawner;
   game.advertManager->HidupkanTombolIklan = [&menu] { menu.HidupkanTombolIklan(); };
   game.advertManager->BackFromRewardAds = [&menu] { menu.BackFromRewardAds(); };
@@ -55,6 +50,15 @@ void AddController(GameScene& game) {
 }
 
 }  // namespace
+
+void BindMenuController(GameScene& game, MenuController& menu) {
+  menu.SavingUtils_Object = game.gameData;
+  menu._cloudNotif = game.saveNotice;
+  menu._actFolder = &game.act->Owner();
+  menu._pageSuspender = game.pageSuspend;
+  menu._gateControl = game.menuGate;
+  menu._softLoader = game.softLoader;
+}
 
 void BuildMenus(GameScene& game) {
   BuildSplash(game);

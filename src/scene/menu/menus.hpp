@@ -5,8 +5,15 @@
 
 namespace pellumar {
 
+class MenuController;
+
 // Once the battle, the mini-games and the save manager are there.
 void BuildMenus(GameScene& game);
+
+// For both menus.
+void BindMenuController(GameScene& game, MenuController& menu);
+// The menus' sky is the current one from each showing of the object until a stage is chosen.
+void AddMenuSky(Object& object);
 
 // Its parts, in the order in which they are built.
 void BuildSplash(GameScene& game);

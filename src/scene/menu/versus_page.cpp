@@ -150,12 +150,8 @@ void AddStageChoice(GameScene& game, VsSelectionButton& script, Object& parent) 
   AddPageTitle(choice, Wording::Through<CollectionCardLanguage>(CollectionCardLanguage::SelectStage));
   AddBackButton(game, choice, "BackToHeroSelection", [&script] { script.BackToHeroSelection(); });
   for (int stage = 1; stage <= kMenuStageCount; ++stage) {
-    const PortraitButton tile =
-        AddPortraitButton(choice, fmt::format("ChooseStage:{}", LetterOf(stage - 1)), StagePicture(stage),
-                          GridCell(Centred({580, 232}, {0, 226}), stage - 1, 1, {0, 16}),
-                          Clicking(game, [&script, stage] { script.ChooseStage(NumberedStage(stage)); }));
-    AddNamePlate(tile.object, StageName(stage), At(anchor::kBottomLeft, {14, 14}, {360, 72}));
-    AddPicture(tile.object, icon::kPlay, At(anchor::kBottomRight, {-20, 14}, {80, 80}), palette::kAmber);
+    AddStageButton(choice, fmt::format("ChooseStage:{}", LetterOf(stage - 1)), stage,
+                   Clicking(game, [&script, stage] { script.ChooseStage(NumberedStage(stage)); }));
   }
 }
 

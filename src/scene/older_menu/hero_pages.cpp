@@ -17,8 +17,9 @@ void AddHeroCard(SelectionScript& menu, int hero) {
   const Spot spot = Centred({290, 520}, {fromMiddle * 300, hero % 2 == 0 ? -50 : 10});
   Object& card = AddGroup(*menu.HeroSelection, fmt::format("HeroSelected:{}", hero), spot);
   card.Add<Button>([&menu, hero] { menu.HeroSelected(hero); });
-  AddLight(card, skin::kGlow, Inset(-110, -40, -110, -160), Faded(RosterEntryOf(PartnerOnCard(hero).ModelId()).aura, 0.5f));
-  AddPicture(card, LoadSprite(fmt::format("portraits/card_{}", hero)), At(anchor::kTop, {0, 0}, {290, 406}));
+  AddLight(card, skin::kGlow, Inset(-110, -40, -110, -160),
+           Faded(RosterEntryOf(PartnerOnCard(hero).ModelId()).aura, 0.5f));
+  AddPicture(card, CardOf(hero), At(anchor::kTop, {0, 0}, {290, 406}));
   for (int mission = 1; mission <= kMissionsPerHero; ++mission) {
     AddEnemyPortrait(card, PlanOfHeroMission(hero, mission).enemy,
                      At(anchor::kBottom, {(mission - 2) * 94, 14}, {92, 92}));
@@ -28,12 +29,13 @@ void AddHeroCard(SelectionScript& menu, int hero) {
 void AddMissionButton(SelectionScript& menu, Object& column, int hero, int mission) {
   const HeroMissionPlan plan = PlanOfHeroMission(hero, mission);
   const Spot spot = GridCell(At(anchor::kTop, {0, -6}, {kColumnWidth, 230}), mission - 1, 1, {0, 18});
-  Object& button = AddButton(column, fmt::format("HeroMission:{}-{}", hero, mission), "", look::kSecondary, spot,
-                             [&menu, hero, mission] { menu.HeroMission(hero, mission); })
+  Object& button = AddButton(column, fmt::format("HeroMission:{}-{}", hero, mission), "", look::kSecondary,
+                             spot, [&menu, hero, mission] { menu.HeroMission(hero, mission); })
                        .object;
   AddLabel(button, std::to_string(mission), type::kTitle.Sized(120).Tinted(palette::kAmber),
            At(anchor::kLeft, {24, 6}, {110, 150}));
-  AddLabel(button, TitleOf(hero, mission), type::kButton.Sized(50).Aligned(anchor::kLeft), Inset(150, 92, 226, 22));
+  AddLabel(button, TitleOf(hero, mission), type::kButton.Sized(50).Aligned(anchor::kLeft),
+           Inset(150, 92, 226, 22));
   AddLabel(button, NameOf(plan.enemy), type::kName.Sized(38).Tinted(palette::kIce).Aligned(anchor::kLeft),
            At(anchor::kBottomLeft, {150, 38}, {230, 52}));
   AddLevelStars(button, plan.enemy, At(anchor::kBottomLeft, {400, 42}, {166, 46}));
@@ -55,21 +57,23 @@ void AddMissionPage(const OlderMenuScene& scene, int hero) {
   Object& page = *(missions.page = &AddHiddenGroup(*menu.CollectionPage, fmt::format("Hero {}", hero)));
   missions._SelectMissionSound = &AddGreeting(page, hero);
   AddColumnTitle(page, CollectionCardLanguage::SelectMission);
-  AddStandPlate(page, *scene.roster.HeroPage, kStandX);
+  AddStandPlate(scene.game, page, *scene.roster.HeroPage);
   missions.MissionContainer = &AddColumn(page, "Missions");
   missions.MissionDesc = &Hidden(AddColumn(page, "Description"));
 
   Object& panel = AddPanel(*missions.MissionDesc, kWhole);
   for (int mission = 1; mission <= kMissionsPerHero; ++mission) {
     AddMissionButton(menu, *missions.MissionContainer, hero, mission);
-    missions.Desc[mission - 1] = &AddBriefing(panel, TitleOf(hero, mission), MissionDescriptionKey(hero, mission),
-                                              PlanOfHeroMission(hero, mission));
+    missions.Desc[mission - 1] =
+        &AddBriefing(panel, TitleOf(hero, mission), MissionDescriptionKey(hero, mission),
+                     PlanOfHeroMission(hero, mission));
   }
 
   auto& closer = missions.MissionDesc->Add<CloseDescriptionScript>();
   closer.DescriptionContainer = missions.MissionDesc;
   closer.MissionContainer = missions.MissionContainer;
-  closer.CloseButton = &AddBriefingCloseButton(panel, "ClosingDescription", [&closer] { closer.ClosingDescription(); });
+  closer.CloseButton =
+      &AddBriefingCloseButton(panel, "ClosingDescription", [&closer] { closer.ClosingDescription(); });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "localisation/language_panel.hpp"
 #include "scene/battle/fighter_template.hpp"
 #include "scene/kit/kit.hpp"
+#include "scene/menu/front_page.hpp"
+#include "scene/menu/menus.hpp"
 #include "scene/older_menu/pages.hpp"
 
 namespace pellumar {
@@ -47,7 +49,8 @@ SelectionScript& AddController(GameScene& game, Object& space) {
 void BuildOlderMenu(GameScene& game) {
   Object& space = game.selection.AddHiddenChild("Older menu");
   SelectionScript& menu = *(game.olderMenu = &AddController(game, space));
-  const OlderMenuScene scene{game, space, AddHiddenGroup(game.menuCanvas.Owner(), "Older menu"), menu, *menu._poolManager};
+  const OlderMenuScene scene{game, space, AddHiddenGroup(game.menuCanvas.Owner(), "Older menu"), menu,
+                             *menu._poolManager};
   BuildOlderStands(scene);
   BuildOlderFrontPage(scene);
   BuildUpgradePage(scene);
@@ -56,9 +59,11 @@ void BuildOlderMenu(GameScene& game) {
   BuildOlderVersusPage(scene);
 
   MenuSwitch& menuSwitch = *(game.menuSwitch = &game.selection.Add<MenuSwitch>());
+  menuSwitch.currentMenu = {&game.mainMenu->Owner(), game.menuPlatforms};
   menuSwitch.olderMenu = {&scene.pages, &space};
   menuSwitch.gate = game.menuGate;
-  menuSwitch.click = &AddSound(game.selection, "effects/click");
+  AddModeButton(game, "OpenOlderMenu", kOlderMenuName, icon::kBook,
+                [&menuSwitch] { menuSwitch.OpenOlderMenu(); });
 }
 
 }  // namespace pellumar

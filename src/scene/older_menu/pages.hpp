@@ -3,11 +3,13 @@
 
 #include "legacy_menu/roster/pool_manager.hpp"
 #include "legacy_menu/selection.hpp"
+#include "localisation/caption.hpp"
 #include "scene/game_scene.hpp"
 
 namespace pellumar {
 
-class StoryActLocker;
+inline constexpr Caption kOlderMenuName{"STORY & HEROES",    "CERITA & PAHLAWAN", "CERITA & WIRA",
+                                        "KUWENTO AT BAYANI", "HISTÓRIA E HERÓIS", "STORY & HELDEN"};
 
 struct OlderMenuScene {
   GameScene& game;

@@ -8,12 +8,10 @@ namespace {
 
 constexpr Caption kFusions{"FUSIONS", "GABUNGAN", "GABUNGAN", "MGA PAGSANIB", "FUSÕES", "FUSIONEN"};
 constexpr Caption kLocked{"LOCKED", "TERKUNCI", "TERKUNCI", "NAKAKANDADO", "BLOQUEADO", "GESPERRT"};
-constexpr Caption kFinalNeeds{"The last mission needs one of these fusions:",
-                              "Misi terakhir butuh salah satu gabungan ini:",
-                              "Misi terakhir memerlukan salah satu gabungan ini:",
-                              "Kailangan sa huling misyon ang isa sa mga ito:",
-                              "A última missão exige uma destas fusões:",
-                              "Die letzte Mission braucht eine dieser Fusionen:"};
+constexpr Caption kFinalNeeds{
+    "The last mission needs one of these fusions:",      "Misi terakhir butuh salah satu gabungan ini:",
+    "Misi terakhir memerlukan salah satu gabungan ini:", "Kailangan sa huling misyon ang isa sa mga ito:",
+    "A última missão exige uma destas fusões:",          "Die letzte Mission braucht eine dieser Fusionen:"};
 
 constexpr Vec2 kDialogSize{1440, 780};
 constexpr Vec2 kRecipeSize{650, 136};
@@ -47,8 +45,10 @@ void AddFinalMissionRecipes(Object& parent) {
   for (const Fusion fusion : kFinalMissionFusions) AddRecipe(parent, fusion, RecipeSpot(index++, 370));
 }
 
-void AddFootButton(Object& parent, std::string name, TextKey text, const ButtonLook& look, float x, PressAction action) {
-  AddButton(parent, std::move(name), text, look, At(anchor::kBottom, {x, 36}, kButtonSize), std::move(action));
+void AddFootButton(Object& parent, std::string name, TextKey text, const ButtonLook& look, float x,
+                   PressAction action) {
+  AddButton(parent, std::move(name), text, look, At(anchor::kBottom, {x, 36}, kButtonSize),
+            std::move(action));
 }
 
 ModalDialog AddLockNotice(Object& page, const Wording& text) {
@@ -68,7 +68,8 @@ void AddFusionHelp(SelectionScript& menu) {
   menu._storyMode_ExplanationFrame = &dialog.object;
 
   Object& first = AddGroup(dialog.panel, "Page 1");
-  AddLabel(first, StoryText(StoryPageTextChanger::_fusion_Up_description_1), type::kBody, Across(anchor::kTop, -76, 70, 90));
+  AddLabel(first, StoryText(StoryPageTextChanger::_fusion_Up_description_1), type::kBody,
+           Across(anchor::kTop, -76, 70, 90));
   for (int index = 0; index < static_cast<int>(kFusionCodes.size()); ++index) {
     AddRecipe(first, static_cast<Fusion>(index), RecipeSpot(index, 160));
   }
@@ -77,7 +78,8 @@ void AddFusionHelp(SelectionScript& menu) {
                 [&menu] { menu.StoryMode_ShowExplanationPage(2); });
 
   Object& second = AddHiddenGroup(dialog.panel, "Page 2");
-  AddLabel(second, StoryText(StoryPageTextChanger::_fusion_Up_description_2), type::kBody.Sized(50), Across(anchor::kTop, -100, 160, 90));
+  AddLabel(second, StoryText(StoryPageTextChanger::_fusion_Up_description_2), type::kBody.Sized(50),
+           Across(anchor::kTop, -100, 160, 90));
   AddFinalMissionRecipes(second);
   AddFootButton(second, "StoryMode_Close_ExplanationButton", TextKey::UIS0005, look::kPrimary, 0, close);
   menu._storyMode_ExplanationPage = {&first, &second};
@@ -87,7 +89,8 @@ void AddStoryNotices(StoryActLocker& locker, Object& page) {
   const ModalDialog anotherChar = AddLockNotice(page, StoryText(StoryPageTextChanger::_another_char));
   AddFinalMissionRecipes(anotherChar.panel);
   locker._Notify_AnotherChar = &anotherChar.object;
-  locker._Notify_PreviousStory = &AddLockNotice(page, StoryText(StoryPageTextChanger::_complete_first)).object;
+  locker._Notify_PreviousStory =
+      &AddLockNotice(page, StoryText(StoryPageTextChanger::_complete_first)).object;
   locker._ToBe_Updated = &AddLockNotice(page, LocksTextChanger::_wait_for_Update).object;
 }
 

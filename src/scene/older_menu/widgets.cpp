@@ -1,20 +1,13 @@
 #include "scene/older_menu/widgets.hpp"
 
-#include "fight/fighters/fighter.hpp"
 #include "fight/fighters/roster.hpp"
+#include "frontend/menu/name_tag.hpp"
 
 namespace pellumar {
 namespace {
 
 constexpr Vec2 kColumnCentre{470, -18};
 constexpr int kTopLevel = 4;
-
-constexpr std::array<Caption, 4> kStageNames{{
-    {"City", "Kota", "Bandar", "Lungsod", "Cidade", "Stadt"},
-    {"Desert", "Gurun", "Gurun", "Disyerto", "Deserto", "Wüste"},
-    {"Station", "Stasiun", "Stesen", "Istasyon", "Estação", "Station"},
-    {"Ruins", "Reruntuhan", "Runtuhan", "Mga Guho", "Ruínas", "Ruinen"},
-}};
 
 using StarRow = std::array<Image*, kTopLevel>;
 
@@ -45,19 +38,19 @@ Label& AddColumnTitle(Object& page, const Wording& title) {
 }
 
 Button& AddCornerBackButton(Object& page, std::string name, PressAction action) {
-  return AddIconButton(page, std::move(name), icon::kBack, At(anchor::kTopLeft, {40, -30}, kIconButtonSize),
+  return AddIconButton(page, std::move(name), icon::kBack, At(anchor::kTopLeft, {30, -24}, kIconButtonSize),
                        std::move(action));
 }
 
-Spot SecondCornerSpot() { return At(anchor::kTopLeft, {184, -30}, kIconButtonSize); }
+Spot SecondCornerSpot() { return At(anchor::kTopLeft, {170, -24}, kIconButtonSize); }
 
 const Sprite* PortraitOf(RosterSlot slot) { return LoadSprite("portraits/" + slot.ModelId()); }
 
 const std::string& NameOf(RosterSlot slot) { return RosterEntryOf(slot.ModelId()).name; }
 
-int LevelOf(RosterSlot slot) { return static_cast<int>(RosterEntryOf(slot.ModelId()).statistics._playerLevel); }
-
-const Caption& NameOf(Stage stage) { return kStageNames[static_cast<int>(stage)]; }
+int LevelOf(RosterSlot slot) {
+  return static_cast<int>(RosterEntryOf(slot.ModelId()).statistics._playerLevel);
+}
 
 Object& AddEnemyPortrait(Object& parent, RosterSlot enemy, const Spot& spot) {
   const FramedPortrait portrait = AddPortrait(parent, PortraitOf(enemy), spot, palette::kEnemy);
@@ -69,18 +62,18 @@ void AddLevelStars(Object& parent, RosterSlot slot, const Spot& spot) {
   LightStars(AddStarRow(parent, spot), LevelOf(slot));
 }
 
-void AddStandPlate(Object& page, const Object& stand, float x, Colour colour) {
-  const Signboard plate = AddNamePlate(page, "", Centred({460, 76}, {x, -356}), colour);
-  plate.label.Owner().Get<UiRect>().size.x -= 170;
-  plate.label.Owner().local.position.x -= 85;
-  const StarRow stars = AddStarRow(plate.object, At(anchor::kRight, {-36, 0}, {166, 46}));
+void AddStandPlate(GameScene& game, Object& page, const Object& stand, Side side) {
+  Object& feet = AddGroup(page, "Name tag", Centred({0, 0}));
+  Object& plate = AddPicture(feet, skin::kNamePlate, Centred({440, 72}, {0, -50}), ColourOf(side)).Owner();
+  auto& tag = feet.Add<NameTag>();
+  tag.camera = &game.selectionCamera;
+  tag.place = &stand;
+  tag.plate = &Hidden(plate);
+  tag.name = &AddLabel(plate, "", type::kName, Inset(30, 4, 200, 4));
 
-  page.Add<Refresher>([plate, stars, &stand] {
-    const PlayerScript* fighter = stand.FindBelow<PlayerScript>();
-    plate.object.SetShown(fighter != nullptr);
-    if (!fighter) return;
-    plate.label.text = fighter->_nameOfCharacterA;
-    LightStars(stars, fighter->Owner().Get<CharStatisticScript>()._playerLevel);
+  plate.Add<Refresher>([&stand, stars = AddStarRow(plate, At(anchor::kRight, {-34, 0}, {166, 46}))] {
+    if (const auto* fighter = stand.FindBelow<CharStatisticScript>())
+      LightStars(stars, fighter->_playerLevel);
   });
 }
 
@@ -95,7 +88,7 @@ Object& AddBriefing(Object& panel, const Wording& title, const Wording& story, c
   AddLabel(foe, NameOf(encounter.enemy), type::kHeading.Aligned(anchor::kLeft),
            At(anchor::kTopLeft, {376, -20}, {370, 76}));
   AddLevelStars(foe, encounter.enemy, At(anchor::kBottomLeft, {372, 30}, {166, 46}));
-  AddLabel(foe, NameOf(encounter.stage), type::kCaption.Aligned(anchor::kRight),
+  AddLabel(foe, StageName(static_cast<int>(encounter.stage) + 1), type::kCaption.Aligned(anchor::kRight),
            At(anchor::kBottomRight, {-20, 28}, {210, 50}));
 
   AddLabel(briefing, story, type::kBody.Sized(42), Inset(50, 168, 50, 328));
