@@ -36,7 +36,7 @@ std::optional<Fusion> FusionOf(std::string_view code) {
 }
 
 std::string CodeWith(std::string_view code, int partner) {
-  std::string joined(1, static_cast<char>('A' + partner - 1));
+  std::string joined(1, LetterOfPartner(partner));
   if (code == kNoPartner) return joined;
   joined += code;
   std::sort(joined.begin(), joined.end());

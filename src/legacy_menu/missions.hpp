@@ -36,6 +36,9 @@ inline constexpr std::string_view kNoPartner = "0";
 inline constexpr std::array<std::string_view, 6> kFusionCodes{"AB", "AC", "BD",
                                                               "CE", "DE", "F"};  // by `Fusion`
 
+constexpr char LetterOfPartner(int partner) { return static_cast<char>('A' + partner - 1); }
+constexpr int PartnerOfLetter(char letter) { return letter - 'A' + 1; }
+
 std::optional<Fusion> FusionOf(std::string_view code);
 // The code once that partner has joined. One who cannot fuse with the first leaves it as it is.
 std::string CodeWith(std::string_view code, int partner);

@@ -7,6 +7,11 @@
 
 namespace pellumar {
 
+void GateControllerScript::CloseGate() {
+  StopSequences();  // an opening that is still running would end by taking the doors away
+  Run(ClosingGateCoroutines());
+}
+
 // The first steps count frames, so that they pass while time stands still.
 Sequence GateControllerScript::ClosingGateCoroutines() {
   co_await EndOfFrame{};
@@ -34,6 +39,7 @@ Sequence GateControllerScript::OpenGateCoroutines() {
 
 Sequence GateControllerScript::DeactivateRaycast() {
   DrawDoors();
+  BlockTouches(true);
   co_await Seconds{0.2f};
   GateSound_open->Play();
   co_await Seconds{1.1f};
@@ -50,9 +56,7 @@ void GateControllerScript::DrawDoors() {
   for (Image* door : _gateImage) door->Enable();
 }
 
-void GateControllerScript::BlockTouches(bool blocking) {
-  for (Image* door : _gateImage) door->catchesTouches = blocking;
-}
+void GateControllerScript::BlockTouches(bool blocking) { touchCover->catchesTouches = blocking; }
 
 void GateControllerScript::PlayDoors(std::string_view state) {
   for (Animator* door : _gateAnimation) door->Play(state);

@@ -15,12 +15,13 @@ class GateControllerScript : public Component {
   // Left and right.
   std::array<Image*, 2> _gateImage{};
   std::array<Animator*, 2> _gateAnimation{};
+  Image* touchCover = nullptr;               // clear, and over the whole screen, which moving doors are not
   Component* _selectionPageShake = nullptr;  // may be unset
   SoundSource* GateSound = nullptr;
   SoundSource* GateSound_open = nullptr;
 
   // Also ends a pause.
-  void CloseGate() { Run(ClosingGateCoroutines()); }
+  void CloseGate();
   void OpenGate() { Run(OpenGateCoroutines()); }
   void HidingGate();
 

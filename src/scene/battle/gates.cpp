@@ -45,6 +45,7 @@ const StateMachine& DoorMachine() {
 GateControllerScript& AddGate(Object& layer, std::string name) {
   Object& object = AddHiddenGroup(layer, std::move(name));
   GateControllerScript& gate = object.Add<GateControllerScript>();
+  gate.touchCover = &AddSolid(object, Colour(0));
   for (const int door : {0, 1}) {
     const std::string& node = DoorMachine().library->nodes[door].name;
     Object& holder = AddGroup(object, node, Centred({1920, 1080}));

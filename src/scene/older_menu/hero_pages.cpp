@@ -7,6 +7,13 @@
 namespace pellumar {
 namespace {
 
+constexpr Caption kThreeFoes{"Every hero has three foes to beat",
+                             "Tiap pahlawan punya tiga lawan",
+                             "Setiap wira ada tiga lawan",
+                             "May tatlong kalaban ang bawat bayani",
+                             "Cada herói tem três inimigos a vencer",
+                             "Auf jeden Helden warten drei Gegner"};
+
 Wording TitleOf(int hero, int mission) {
   return Wording::Through<CollectionCardLanguage>(CollectionCardLanguage::_hero_mission(hero, mission));
 }
@@ -14,7 +21,7 @@ Wording TitleOf(int hero, int mission) {
 // Under the card stand the enemies of its missions.
 void AddHeroCard(SelectionScript& menu, int hero) {
   const float fromMiddle = hero - (kPartnerCount + 1) / 2.f;
-  const Spot spot = Centred({290, 520}, {fromMiddle * 300, hero % 2 == 0 ? -50 : 10});
+  const Spot spot = Centred({290, 520}, {fromMiddle * 300, hero % 2 == 0 ? -90 : -30});
   Object& card = AddGroup(*menu.HeroSelection, fmt::format("HeroSelected:{}", hero), spot);
   card.Add<Button>([&menu, hero] { menu.HeroSelected(hero); });
   AddLight(card, skin::kGlow, Inset(-110, -40, -110, -160),
@@ -83,6 +90,7 @@ void BuildHeroPages(const OlderMenuScene& scene) {
   Object& page = *(menu.CollectionPage = &AddHiddenGroup(scene.pages, "Collection page"));
   menu.HeroSelection = &AddGroup(page, "Hero cards");
   AddRibbon(*menu.HeroSelection, CollectionCardLanguage::SelectHero, Centred({kColumnWidth, 112}, {0, 424}));
+  AddNotice(*menu.HeroSelection, kThreeFoes, Centred({1100, 76}, {0, 318}), type::kName.Sized(44));
   for (int hero = 1; hero <= kPartnerCount; ++hero) AddHeroCard(menu, hero);
   for (int hero = 1; hero <= kPartnerCount; ++hero) AddMissionPage(scene, hero);
 

@@ -1,4 +1,5 @@
 // The older menu's 3D scene: one stand for the hero, two beside it for partners, and two for a versus pair.
+#include "fight/audio/sound_switches.hpp"
 #include "frontend/shell/soft_loader.hpp"
 #include "platform/render/effect.hpp"
 #include "scene/battle/props.hpp"
@@ -20,9 +21,12 @@ Object& AddStand(Object& parent, Object*& platformContainer, Vec3 position, floa
   return place;
 }
 
-Object* AddBurstOn(Object& place, const char* effect, const char* sound) {
+// It starts with a hum. Its own sound starts late, so that its bang falls on the burst.
+Object* AddBurstOn(Object& place, const char* effect, const char* sound, float soundDelay) {
   Object& burst = AddHiddenEffect(*place.Parent(), effect).Owner();
-  AddSoundOnShow(burst, sound);
+  AddSoundOnShow(burst.AddChild("Hum"), "effects/aura", 0.6f);
+  burst.Add<SoundSource>(LoadSound(sound));
+  burst.Add<DelayedPlaying>()._XdelayTime = soundDelay;
   return &burst;
 }
 
@@ -36,20 +40,20 @@ void BuildOlderStands(const OlderMenuScene& scene) {
   // The front page, the mission pages and the story show their hero on the same spot, so one stand serves.
   Object& hero = AddStand(scene.space, loader._hero_platform_container[0], {-2.9f, 0, 0}, 28, 0.9f);
   roster.FrontPage = roster.HeroPage = scene.menu.HeroAContainer = &hero;
-  roster.MainHero_SpawnParticles = AddBurstOn(hero, "fusion_burst", "effects/fusion");
+  roster.MainHero_SpawnParticles = AddBurstOn(hero, "fusion_burst", "effects/fusion", 2.9f);
 
   Object& partners = scene.space.AddHiddenChild("Partners");
   const auto partnerPlatform = [&](int number, Vec3 position, float turn) {
     Object& place = AddStand(partners, loader._hero_platform_container[number], position, turn, 0.75f);
-    return PoolManager::PartnerPlatform{&place, AddBurstOn(place, "spawn_burst", "effects/spawn")};
+    return PoolManager::PartnerPlatform{&place, AddBurstOn(place, "spawn_burst", "effects/spawn", 3.35f)};
   };
   roster._partner_Platform = {partnerPlatform(1, {-6.3f, 0.3f, -3.6f}, 34),
                               partnerPlatform(2, {-1.4f, 0.3f, -3.6f}, 0)};
 
   Object& versus = scene.space.AddHiddenChild("Versus");
   roster.vs_Char_Container = {
-      &AddStand(versus, loader._versus_platform_container[0], {-4.5f, 0, -0.6f}, 48, 0.85f),
-      &AddStand(versus, loader._versus_platform_container[1], {4.5f, 0, -0.6f}, -48, 0.85f)};
+      &AddStand(versus, loader._versus_platform_container[0], {-4.55f, -0.1f, -1.5f}, 48, 0.85f),
+      &AddStand(versus, loader._versus_platform_container[1], {4.55f, -0.1f, -1.5f}, -48, 0.85f)};
 
   loader.InstantiatingAllPlatForm();
   loader.InstantiatingVersusPlatForm();

@@ -23,7 +23,7 @@ void AddRecipe(Object& parent, Fusion fusion, const Spot& spot) {
   Object& row = AddPicture(parent, skin::kWell, spot).Owner();
   const auto cell = [](float x, float size = 124) { return Around(anchor::kLeft, {x, 0}, Vec2(size)); };
   const std::string_view code = kFusionCodes[static_cast<int>(fusion)];
-  const auto partner = [](char letter) { return PortraitOf(PartnerOnCard(letter - 'A' + 1)); };
+  const auto partner = [](char letter) { return PortraitOf(PartnerOnCard(PartnerOfLetter(letter))); };
   if (code.size() > 1) {
     AddPortrait(row, partner(code.front()), cell(74));
     AddLabel(row, "+", type::kHeading, cell(162, 70));

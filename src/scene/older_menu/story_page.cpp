@@ -45,6 +45,13 @@ void AddPartnerCard(SelectionScript& menu, Object& column, int partner) {
   card.frame.colour = kWhite;
   AddNamePlate(card.object, NameOf(slot), At(anchor::kBottom, {0, 6}, {226, 60}));
 
+  Object& tick =
+      AddPicture(card.object, icon::kTick, At(anchor::kTopRight, {-8, -8}, {88, 88}), palette::kGreen)
+          .Owner();
+  card.object.Add<Refresher>([&menu, &tick, letter = LetterOfPartner(partner)] {
+    tick.SetShown(menu.CharName.find(letter) != std::string::npos);
+  });
+
   auto& blink = AddMark(card.object).Owner().AddDisabled<ImageColorLoop>();
   blink.textFirstColor = kUnmarked;
   blink.textSecondColor = palette::kAmber;
@@ -93,13 +100,13 @@ Spot MissionSpot(int mission) {
 
 // The last mission shows the forms that it takes, and a padlock while the hero is in neither.
 void AddFinalMissionNeeds(const SelectionScript& menu, Object& button, Object& portrait) {
-  float x = 160;
+  float x = 152;
   for (const Fusion fusion : kFinalMissionFusions) {
     AddPortrait(button, PortraitOf(FusedHero(fusion)), At(anchor::kBottomLeft, {x, 24}, {84, 84}),
                 palette::kAmber);
     x += 124;
   }
-  AddLabel(button, "/", type::kName, At(anchor::kBottomLeft, {244, 24}, {40, 84}));
+  AddLabel(button, "/", type::kName, At(anchor::kBottomLeft, {236, 24}, {40, 84}));
   button.Add<Refresher>([&menu, &lock = AddLockCover(portrait)] {
     lock.SetShown(!StoryActNumber(kStoryMissionCount, menu.CharName));
   });
@@ -114,13 +121,14 @@ void AddMissionButton(SelectionScript& menu, StoryActLocker& locker, Object& col
                              look::kSecondary, MissionSpot(mission), pick)
                        .object;
   Object& portrait =
-      AddEnemyPortrait(button, PlanOfStoryMission(mission).enemy, At(anchor::kLeft, {20, 6}, {128, 128}));
+      AddEnemyPortrait(button, PlanOfStoryMission(mission).enemy, At(anchor::kLeft, {26, 20}, {112, 112}));
   const bool isFinal = mission == kStoryMissionCount;
   if (isFinal) AddFinalMissionNeeds(menu, button, portrait);
   AddLabel(button, TitleOf(mission), type::kButton.Sized(38).Aligned(anchor::kLeft),
-           Inset(160, isFinal ? 108 : 22, 16, 12));
-  AddLabel(button, std::to_string(mission), type::kHeading.Tinted(palette::kAmber),
-           Around(anchor::kTopLeft, {26, -26}, {60, 76}));
+           Inset(150, isFinal ? 108 : 22, 14, 12));
+  AddLevelStars(button, PlanOfStoryMission(mission).enemy, At(anchor::kBottomLeft, {26, 20}, {112, 31}));
+  Object& badge = AddPicture(button, skin::kWell, Around(anchor::kTopLeft, {18, -18}, {58, 58})).Owner();
+  AddLabel(badge, std::to_string(mission), type::kName.Tinted(palette::kAmber));
 }
 
 // The locker never unlocks its buttons, so it has a set of its own, which stays out of the player's way.

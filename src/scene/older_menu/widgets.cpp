@@ -23,7 +23,7 @@ StarRow AddStarRow(Object& parent, const Spot& spot) {
 
 void LightStars(const StarRow& stars, float level) {
   for (int index = 0; index < kTopLevel; ++index) {
-    stars[index]->colour = index < level ? palette::kAmber : Faded(palette::kNavy, 0.7f);
+    stars[index]->colour = index < level ? palette::kAmber : Faded(palette::kIce, 0.25f);
   }
 }
 
@@ -82,16 +82,16 @@ Object& AddBriefing(Object& panel, const Wording& title, const Wording& story, c
   AddLabel(briefing, title, type::kHeading.Tinted(palette::kAmber).Aligned(anchor::kLeft),
            At(anchor::kTopLeft, {54, -30}, {650, 96}));
 
-  Object& foe = AddPicture(briefing, skin::kWell, Across(anchor::kTop, -136, 184, 44)).Owner();
-  AddPicture(foe, skin::kVersus, At(anchor::kLeft, {4, 0}, {176, 160}));
-  AddEnemyPortrait(foe, encounter.enemy, At(anchor::kLeft, {186, 0}, {164, 164}));
-  AddLabel(foe, NameOf(encounter.enemy), type::kHeading.Aligned(anchor::kLeft),
-           At(anchor::kTopLeft, {376, -20}, {370, 76}));
-  AddLevelStars(foe, encounter.enemy, At(anchor::kBottomLeft, {372, 30}, {166, 46}));
-  AddLabel(foe, StageName(static_cast<int>(encounter.stage) + 1), type::kCaption.Aligned(anchor::kRight),
-           At(anchor::kBottomRight, {-20, 28}, {210, 50}));
+  Object& foe = AddPicture(briefing, skin::kWell, Across(anchor::kTop, -136, 168, 44)).Owner();
+  AddPicture(foe, skin::kVersus, At(anchor::kLeft, {4, 0}, {165, 150}));
+  AddEnemyPortrait(foe, encounter.enemy, At(anchor::kLeft, {170, 0}, {152, 152}));
+  AddLabel(foe, NameOf(encounter.enemy), type::kName.Sized(54).Aligned(anchor::kLeft),
+           At(anchor::kTopLeft, {346, -16}, {240, 76}));
+  AddLevelStars(foe, encounter.enemy, At(anchor::kTopRight, {-16, -30}, {166, 46}));
+  AddLabel(foe, StageName(static_cast<int>(encounter.stage) + 1),
+           type::kCaption.Sized(40).Aligned(anchor::kLeft), At(anchor::kBottomLeft, {346, 22}, {400, 56}));
 
-  AddLabel(briefing, story, type::kBody.Sized(42), Inset(50, 168, 50, 328));
+  AddLabel(briefing, story, type::kBody.Sized(42), Inset(50, 180, 50, 324));
   return briefing;
 }
 
