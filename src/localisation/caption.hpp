@@ -19,6 +19,8 @@ class Caption {
   constexpr Caption(const char* english, const char* indonesian, const char* malay, const char* filipino,
                     const char* portuguese, const char* german)
       : words_{english, indonesian, malay, filipino, portuguese, german} {}
+  // The same in every language.
+  constexpr explicit Caption(const char* words) : Caption(words, words, words, words, words, words) {}
 
   constexpr std::string_view In(Language language) const { return words_[IndexOf(language)]; }
   // In the language that is shown now.

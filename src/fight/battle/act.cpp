@@ -56,8 +56,8 @@ Sequence ACTVersusScript::StartActWithEnemyIntro() {
   gamecore->_gateControl->OpenGate();
   const PerSide<const Object*> spaces{poolmanager->_fightSpace_Player, poolmanager->_fightSpace_Enemy};
   if (!_customIntro) {
-    EnemyIntroDialogue = spaces.enemy->GetBelow<PlayerScript>()._PlayerIntroDialogue;
-    PlayerIntroDialogue = spaces.hero->GetBelow<PlayerScript>()._PlayerIntroDialogue;
+    EnemyIntroDialogue = spaces.enemy->GetBelow<PlayerScript>()._PlayerIntroDialogue.Text();
+    PlayerIntroDialogue = spaces.hero->GetBelow<PlayerScript>()._PlayerIntroDialogue.Text();
   }
   for (const Side side : kSides) {
     animators_[side] = &spaces[side]->GetBelow<Animator>();

@@ -59,7 +59,7 @@ Sequence ActionAnimationManager::LookUpFighters() {
     ShowOnHud(side);
     DialogueManager::Speaker& speaker = DialogueManager::Fighting[side];
     speaker.NameA = Fighter(side)._nameOfCharacterA;
-    speaker.NameB = Fighter(side)._nameOfCharacterB;
+    speaker.NameB = Fighter(side)._nameOfCharacterB.Text();
     speaker.Pic = _healthbarmanager->bars[side].pic->sprite;
   }
   co_await Seconds{0.3f};

@@ -5,6 +5,7 @@
 
 #include "fight/fighters/fighter_voice.hpp"
 #include "fight/side.hpp"
+#include "localisation/caption.hpp"
 #include "platform/ui/sprite.hpp"
 
 namespace pellumar {
@@ -27,8 +28,8 @@ class PlayerScript : public FighterVoice {
   bool _charIsHero = true;  // not a monster, whichever side it fights on
   const Sprite* _charPic_s = nullptr;
   std::string _nameOfCharacterA = "Brisal";
-  std::string _nameOfCharacterB = " ";
-  std::string _PlayerIntroDialogue = "I can do this !!";
+  Caption _nameOfCharacterB{" "};
+  Caption _PlayerIntroDialogue{"I can do this !!"};
 
   Side playerStatus = Side::Enemy;
   int CurrentAttackNumber = 0;     // hits finished in this beat-em turn

@@ -1,5 +1,7 @@
 #include "fight/fighters/roster.hpp"
 
+#include <deque>
+
 #include "fight/fighters/animator_contract.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/json.hpp"
@@ -24,13 +26,25 @@ FighterStatistics ReadStatistics(const JsonValue& fighter) {
           Positive(fighter["speed"]), Positive(fighter["special"])};
 }
 
+// In each language a fighter has a title and an intro line.
+enum class Words { Title, IntroLine };
+
+Caption ReadWords(std::string_view id, Words words) {
+  static std::deque<std::string> texts;  // a caption only points at its texts
+  const auto in = [id, words](const char* language) {
+    const JsonValue pair = File("fighters/lines.json")[id][language];
+    if (pair.Items().size() != 2) pair.Reject("must be a title and a line");
+    return texts.emplace_back(pair.Items()[static_cast<int>(words)].As<std::string>()).c_str();
+  };
+  return {in("en"), in("id"), in("ms"), in("fil"), in("pt"), in("de")};
+}
+
 RosterEntry ReadEntry(std::string_view id) {
   const JsonValue fighter = File("fighters/roster.json")[id];
   const JsonValue looks = File("fighters/looks.json")[id];
   const JsonValue voice = File("sound/voices.json")[fighter.Get<std::string>("voice")];
-  return {fighter.Get<std::string>("name"), fighter.Get<std::string>("title"),
-          fighter.Get<std::string>("line"), ReadStatistics(fighter),
-          looks.Get<Colour>("aura"),        looks.Get<bool>("monster"),
+  return {fighter.Get<std::string>("name"), ReadWords(id, Words::Title), ReadWords(id, Words::IntroLine),
+          ReadStatistics(fighter),          looks.Get<Colour>("aura"),   looks.Get<bool>("monster"),
           voice.Get<std::string>("set"),    voice.Get<float>("pitch")};
 }
 

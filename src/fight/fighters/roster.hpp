@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "fight/battle/fighter_statistics.hpp"
+#include "localisation/caption.hpp"
 #include "platform/animation/state_machine.hpp"
 
 namespace pellumar {
 
 struct RosterEntry {
   std::string name;
-  std::string title;  // the second name line
-  std::string introLine;
+  Caption title;  // the second name line
+  Caption introLine;
   FighterStatistics statistics;
   Colour aura;
   bool monster;

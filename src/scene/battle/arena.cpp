@@ -10,6 +10,7 @@
 #include "platform/render/view.hpp"
 #include "scene/battle/battle.hpp"
 #include "scene/battle/props.hpp"
+#include "scene/kit/basics.hpp"
 
 namespace pellumar {
 namespace {
@@ -84,9 +85,20 @@ Object* AddEffectGroup(Object& arena, const char* name) {
   return &group;
 }
 
+// The sound of a burst, which rings on after the burst has hidden itself.
+class BurstSound : public Component {
+ public:
+  explicit BurstSound(SoundSource& sound) : source(sound) {}
+
+  SoundSource& source;
+
+ private:
+  void OnEnable() override { source.Play(); }
+};
+
 Object* AddBurst(Object& group, const char* effect, Vec3 position, std::string_view sound) {
   Object& burst = AddHiddenEffect(group, effect, position).Owner();
-  AddSoundOnShow(burst, sound);
+  burst.Add<BurstSound>(AddSound(group, sound));
   return &burst;
 }
 
@@ -96,7 +108,7 @@ void AddEnergyEffects(GameScene& game) {
   const Vec3 heroChest = OnSide(Side::Hero, kFighterX, kChestHeight);
   director._electric_A = AddBurst(group, "electric_a", heroChest, "effects/electric");
   director._electric_B = AddBurst(group, "electric_b", heroChest, "effects/electric");
-  director._success_particles = AddBurst(group, "success_burst", heroChest, "effects/success");
+  director._success_particles = AddBurst(group, "success_burst", heroChest + kUp, "effects/success");
 
   const auto aura = [&](const char* name) {
     Effect& effect = AddHiddenEffect(group, name, OnSide(Side::Hero, kFighterX));
@@ -113,11 +125,12 @@ void AddExplosions(GameScene& game) {
   ActionAnimationManager& director = *game.director;
   director._midHitFX = {AddBurst(group, "hit_spark", {0.8f, 2.8f, 0.3f}, "effects/hit_1"),
                         AddBurst(group, "hit_spark", {0.9f, 2.4f, 0.3f}, "effects/hit_2")};
+  for (Object* spark : director._midHitFX) spark->local.scale = Vec3(0.75f);
 
   // Fighters stand further apart in a special attack.
   director._bigExplosion = AddBurst(group, "big_explosion", {4.3f, kChestHeight, 0}, "effects/explosion_1");
   SoundActivationScript& alternation = director._bigExplosion->Add<SoundActivationScript>();
-  alternation.currentAudio = &director._bigExplosion->Get<SoundSource>();
+  alternation.currentAudio = &director._bigExplosion->Get<BurstSound>().source;
   alternation.ExplosionClip1 = alternation.currentAudio->clip;
   alternation.ExplosionClip2 = LoadSound("effects/explosion_2");
 }

@@ -27,11 +27,11 @@ struct Shot {
   }
 };
 
-// B is the one that films the enemy's blows.
+// They keep to the hero's front, where no wing or mantle hides a blow. The second films the enemy's attacks.
 constexpr std::array<Shot, kActionCameraCount> kActionShots{{
-    {-24, 8.6f, 1.7f, {0.3f, 2.15f, 0}, 3},
-    {10, 9.2f, 2.2f, {-0.3f, 2.1f, 0}, -2},
-    {-8, 8.4f, 3.4f, {0.3f, 2.15f, 0}},
+    {20, 9.2f, 1.3f, {0.1f, 2.25f, 0}, 3},
+    {4, 9.4f, 2.2f, {-0.1f, 2.15f, 0}, -2},
+    {12, 9, 3.8f, {0.1f, 2.2f, 0}},
 }};
 
 // A stage camera drifts from one shot to the other and back.
@@ -136,6 +136,7 @@ void BuildActionCameras(Object& rig) {
     Object& camera = AddCamera(rig, fmt::format("Action camera {}", index + 1), CameraKind::Action);
     camera.local = kActionShots[index].CameraPose();
     camera.AddDisabled<CamShakeScript>().powerShake = 0.1f;
+    camera.Add<ActionCamLimiter>();
     registration._actionCam[index] = &camera;
   }
 }

@@ -20,11 +20,13 @@ DialogueManager::Box AddBox(Object& dialogue, DialogueManager& manager, Side sid
   const bool hero = side == Side::Hero;
   const Colour colour = hero ? palette::kHero : palette::kEnemy;
   Object& panel = AddPanel(dialogue, kBoxSpot, hero ? skin::kPanel : skin::kHostilePanel);
+  panel.Add<SlideIn>(Vec2{0, -420});
   const FramedPortrait portrait =
       AddPortrait(panel, nullptr, At(kBottomLeft, {30, 30}, {250, 250}), hero ? palette::kCyan : colour);
   Label& name = AddNamePlate(panel, "", At(kTopLeft, {300, 16}, {340, 84}), colour).label;
   name.style.size = 50;
-  Label& title = AddLabel(panel, "", type::kName.Tinted(palette::kAmber).Aligned(kLeft), At(kTopLeft, {656, -18}, {600, 52}));
+  Label& title = AddLabel(panel, "", type::kName.Tinted(palette::kAmber).Aligned(kLeft),
+                          At(kTopLeft, {656, -18}, {600, 52}));
 
   Label& line = AddLabel(panel, "", type::kBody.Sized(54).Aligned(kTopLeft), Inset(320, 20, 190, 86));
   UIWriterTextScript& writer = line.Owner().AddDisabled<UIWriterTextScript>();

@@ -50,6 +50,7 @@ void BuildEndScreen(GameScene& game) {
   GAMECORESCRIPT& battle = *game.gamecore;
   Object& screen = AddHiddenGroup(game.battlePanels, "End screen");
   Object& panel = AddPanel(screen, Around({0.74f, 0.5f}, {0, -20}, {840, 680}));
+  panel.Add<SlideIn>(Vec2{1200, 0});
   battle._endScreenFolder = &screen;
   battle._youWinText = AddResult(panel, kWin, skin::kYellowPraise, palette::kAmber, "effects/win");
   battle._youLoseText = AddResult(panel, kLose, skin::kRedPraise, palette::kRed, "effects/lose");

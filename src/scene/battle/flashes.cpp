@@ -20,7 +20,7 @@ void BuildFlashes(GameScene& game) {
   for (std::size_t index = 0; index < battle.ZoomLine.size(); ++index) {
     Object& overlay = AddHiddenGroup(game.battleEffects, "Speed lines");
     ExpandingZoomLineScript& script = overlay.AddDisabled<ExpandingZoomLineScript>();
-    script.thisImage = &AddPicture(overlay, skin::kSpeedLines, kWhole, Faded(kWhite, 0.4f));
+    script.thisImage = &AddPicture(overlay, skin::kSpeedLines, kWhole, Faded(kWhite, 0.28f));
     if (index > 0) Flip(script.thisImage->Owner());
     battle.ZoomLine[index] = &overlay;
     battle.zoomlineScript[index] = &script;

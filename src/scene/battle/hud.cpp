@@ -63,7 +63,7 @@ void BuildHud(GameScene& game) {
   // The number is hidden and shown at each hit, so its shake is on a holder that stays.
   Object& holder = AddGroup(hud, "Damage", At(kTop, {0, -150}, {520, 90}));
   manager._damageTextShake = &holder.AddDisabled<UIShakeScript>();
-  manager._damageText = &AddLabel(holder, "", type::kNumber.Sized(72).Tinted(palette::kAmber));
+  manager._damageText = &AddLabel(holder, "", type::kNumber.Sized(72));
   manager._damageTextContainer = &Hidden(*manager._damageText);
 
   game.gamecore->GODMODETEXT = &Hidden(AddLabel(game.hud, "GOD MODE", type::kName.Tinted(palette::kYellow),

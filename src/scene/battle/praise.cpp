@@ -1,4 +1,4 @@
-// The praise banner, just under the HUD.
+// The praise banner, under the enemy's bars, where it hides no face.
 #include "fight/battle/state_machine.hpp"
 #include "fight/hud/praise_banner.hpp"
 #include "localisation/ui_utils/shake.hpp"
@@ -20,7 +20,8 @@ constexpr Caption kPraises[]{
 }  // namespace
 
 void BuildPraise(GameScene& game) {
-  Object& banner = AddHiddenGroup(game.battlePanels, "Praise", At(anchor::kTop, {0, -226}, {646, 170}));
+  Object& banner =
+      AddHiddenGroup(game.battlePanels, "Praise", At(anchor::kTopRight, {-20, -186}, {570, 150}));
   AddSoundOnShow(banner, "effects/success", 0.6f);
   AppreciationTextScript& script = banner.Add<AppreciationTextScript>();
   Object& whole = AddGroup(banner, "Banner");
@@ -36,12 +37,11 @@ void BuildPraise(GameScene& game) {
   const std::size_t count = std::size(kPraises);
   for (std::size_t index = 0; index < script._text.size(); ++index) {
     const Caption& praise = kPraises[index % count];
-    const Wording word =
-        index < count ? Wording(praise) : Wording(std::string(praise.In(Language::Bahasa)));
+    const Wording word = index < count ? Wording(praise) : Wording(std::string(praise.In(Language::Bahasa)));
     script._text[index] = &AddGroup(whole, "Word");
     Object& holder = AddGroup(*script._text[index], "Holder");
     holder.local.scale.y = 1 / 0.6f;
-    Tilt(AddLabel(holder, word, type::kCallout.Sized(96).Tinted(kWhite).OnOneLine(), Inset(60, 0, 60, 0))
+    Tilt(AddLabel(holder, word, type::kCallout.Sized(84).Tinted(kWhite).OnOneLine(), Inset(60, 0, 60, 0))
              .Owner(),
          3);
   }

@@ -13,3 +13,4 @@
 #include "scene/kit/buttons.hpp"
 #include "scene/kit/gauges.hpp"
 #include "scene/kit/panels.hpp"
+#include "scene/kit/slide_in.hpp"
