@@ -1,0 +1,140 @@
+#include <set>
+
+#include "fight/battle/act.hpp"
+#include "frontend/menu_test.hpp"
+#include "frontend/missions/launcher.hpp"
+#include "platform/core/assets.hpp"
+#include "platform/core/json.hpp"
+
+namespace pellumar {
+namespace {
+
+using MissionPlay = MenuTest;
+
+TEST(MissionBook, GivesEveryCharacterItsOwnLinesTheFormsThatItUnlocksAndALevelUp) {
+  std::set<std::string> lines;
+  std::set<std::pair<int, int>> stories;
+  for (int character = 1; character <= kCharacterCount; ++character) {
+    SCOPED_TRACE(character);
+    const auto mission = [character](int level) { return Missions()[MissionKey{character, level}.Index()]; };
+    EXPECT_EQ(mission(2).fight._startChar.form, 2);
+    EXPECT_EQ(mission(4).fight._startChar.form, 3);
+
+    bool levelsUp = false;
+    for (int level = 1; level <= kMissionsPerCharacter; ++level) {
+      const FightData fight = mission(level).fight;
+      lines.insert({fight.HeroDialogue, fight.EnemyDialogue});
+      if (mission(level).story > 0) stories.emplace(character, mission(level).story);
+      if (!fight._enableLvlUp) continue;
+      levelsUp = true;
+      EXPECT_EQ(fight._charLevelUp, (CharacterCode{character, fight._startChar.form + 1}));
+    }
+    EXPECT_TRUE(levelsUp);
+  }
+  EXPECT_EQ(lines.size(), 2 * MissionKey::kCount);
+  EXPECT_EQ(stories.size(), 18);
+}
+
+TEST(MissionBook, AMistakeEndsTheStartWithItsField) {
+  const struct {
+    const char *right, *wrong, *complaint;
+  } mistakes[]{{R"("enemy": "9a")", R"("enemy": "15a")", "1-1.enemy must be a character code"},
+               {R"("stage": 1)", R"("stage": 4)", "1-1.stage must be 1 to 3"},
+               {R"("14-4")", R"("14-5")", "14-5 is no mission key"},
+               {R"("wanted": 1,)", R"("wanted": 7,)", "1-2.cards.range cannot draw"},
+               {R"("enemyHealth")", R"("enemyHelth")", "enemyHelth is no delta"}};
+  for (const auto& mistake : mistakes) {
+    std::string book = ReadAsset("missions.json");
+    book.replace(book.find(mistake.right), std::string_view(mistake.right).size(), mistake.wrong);
+    EXPECT_EXIT(ReadMissions(JsonValue::Parse(book, "missions.json")), testing::ExitedWithCode(1),
+                mistake.complaint);
+  }
+}
+
+TEST_F(MissionPlay, ANewPlayerWinsTwoMissionsAndFindsTheirRewardsAfterARestart) {
+  ASSERT_TRUE(OpenMissionsOf(3));
+  EXPECT_FALSE(Offers("SendFightData:3-2"));
+  ASSERT_TRUE(Press({"SendFightData:3-1", "ConfirmationButton"}));
+  ASSERT_EQ(Fight(Skill::Perfect).result, FightResult::Win);
+
+  ASSERT_TRUE(Press({"ToFrontAgain"}));
+  ASSERT_TRUE(OpenMissionsOf(3));
+  ASSERT_TRUE(Press({"SendFightData:3-2"}));
+  ASSERT_TRUE(WinTheSpin());
+  EXPECT_TRUE(ReadScreen().HasText("Play Dovrak LVL 2 Mission"));
+  EXPECT_EQ(Standing(Side::Hero), "3b");
+  ASSERT_TRUE(Press({"ConfirmationButton"}));
+  ASSERT_EQ(Fight(Skill::Perfect).result, FightResult::Win);
+  const int shards = Record().CurrentSpin;
+
+  Restart();
+  EXPECT_EQ(Record().CurrentSpin, shards);
+  ASSERT_TRUE(OpenMissionsOf(3));
+  EXPECT_TRUE(Offers("SendFightData:3-3"));
+  EXPECT_FALSE(Offers("SendFightData:3-4"));
+  ASSERT_TRUE(Press(
+      {"BackToCharacters", "BackToFront", "ToCharacterVSSelection", "charButton:3", "ChangeFormButton:A"}));
+  EXPECT_TRUE(Offers("char_Button:3b"));
+  EXPECT_FALSE(Offers("char_Button:3c"));
+}
+
+// In order and by taps, so each mission has to be opened by the one before.
+TEST_F(MissionPlay, APerfectPlayerWinsThemAllAndARestartOpensWhatTheWinsDid) {
+  SetWallet(100'000);
+  for (const Mission& mission : Missions()) {
+    const MissionKey key = mission.fight._OpenLvlLock;
+    SCOPED_TRACE(key.Text());
+    run->game.saveRecord->SpinCounter = 0;  // no joker notice
+    ASSERT_TRUE(OpenMissionsOf(key.character));
+    ASSERT_TRUE(Press({"SendFightData:" + key.Text()}));
+    ASSERT_TRUE(key.mission == 1 || WinTheSpin());
+    ASSERT_TRUE(Press({"ConfirmationButton"}));
+    ASSERT_EQ(Fight(Skill::Perfect).result, FightResult::Win);
+    EXPECT_EQ(run->game.act->_char_Player->Name(), mission.fight._startChar.Text());
+    EXPECT_EQ(run->game.act->_char_Enemy->Name(), mission.fight._enemyChar.Text());
+    ASSERT_TRUE(Press({"ToFrontAgain"}));
+  }
+  const UnlockFlags live = PlayerProgressScript::opened;
+  EXPECT_THAT(live.forms, testing::Each(true));
+  EXPECT_THAT(live.characters, testing::Each(true));
+  Restart();
+  EXPECT_EQ(PlayerProgressScript::opened, live);
+}
+
+TEST_F(MissionPlay, ALossOpensNothingButTheNextWinOfAnyKindDoes) {
+  ASSERT_TRUE(OpenMissionsOf(10));
+  ASSERT_TRUE(Press({"SendFightData:10-1", "ConfirmationButton"}));
+  ASSERT_EQ(Fight(Skill::Idle).result, FightResult::Loss);
+  EXPECT_EQ(PlayerProgressScript::opened, UnlockFlags());
+
+  ASSERT_TRUE(Press({"ToFrontAgain", "QuickPlayNow"}));
+  ASSERT_EQ(Fight(Skill::Perfect).result, FightResult::Win);
+  EXPECT_FALSE(run->game.act->_withCustomData);
+  EXPECT_TRUE(PlayerProgressScript::Player_Opened(10));
+}
+
+TEST_F(MissionPlay, TheOverlayNamesTheCharacterWhoseMissionsAreShown) {
+  ASSERT_TRUE(OpenMissionsOf(11));
+  ASSERT_TRUE(Press({"SendFightData:11-1"}));
+  EXPECT_TRUE(ReadScreen().HasText("Play Ombrith LVL 1 Mission"));
+
+  // Without a pick, the page is about the first character again.
+  ASSERT_TRUE(Press({"CancelButton", "BackToCharacters", "BackToFront", "ToCollectionMode", "PickACharToOpen",
+                     "SendFightData:1-1"}));
+  EXPECT_TRUE(ReadScreen().HasText("Play Brisal LVL 1 Mission"));
+}
+
+TEST_F(MissionPlay, ASecondPressOnTheConfirmationStartsNoSecondFight) {
+  SetWallet(100);
+  ASSERT_TRUE(OpenMissionsOf(1));
+  ASSERT_TRUE(Press({"SendFightData:1-2"}));
+  ASSERT_TRUE(WinTheSpin());
+  ASSERT_TRUE(Press({"ConfirmationButton"}));
+  run->Wait(0.9f);
+  // The gate is in a finger's way by now. A second start would put the act off by as long again.
+  run->game.missionRecord->ConfirmationButton();
+  EXPECT_TRUE(run->WaitUntil([this] { return !run->game.selection.IsShown(); }, 1.6f));
+}
+
+}  // namespace
+}  // namespace pellumar
