@@ -2,25 +2,21 @@
 
 #include <gmock/gmock.h>
 
-#include "devtools/playtest/playtest.hpp"
 #include "localisation/text_store.hpp"
+#include "support/front_page.hpp"
 
 namespace pellumar {
 namespace {
 
 class LanguagePanel : public testing::Test, public Playtest {
  protected:
-  LanguagePanel() {
-    Wait(10);  // past the splash and the loading of the saved game
-    // Over whatever else the start has put up.
-    game.languagePanel->Owner().MoveUnder(game.gameCanvas.Owner(), Keep::LocalPlacement);
-  }
+  void SetUp() override { ASSERT_TRUE(ReachFrontPage(*this)); }
 
   bool IsOpen() const { return game.languagePanel->Owner().IsActive(); }
 };
 
 TEST_F(LanguagePanel, APickChangesTheLabelsIsStoredAndClosesThePanel) {
-  game.languagePanel->Open();
+  ASSERT_TRUE(Press("OpenLanguagePanel"));
   ASSERT_TRUE(Press("Changeto:6"));
   Wait(0.5f);
   EXPECT_TRUE(ReadScreen().HasText("SPRACHE"));
