@@ -130,10 +130,11 @@ TEST_F(MissionPlay, ASecondPressOnTheConfirmationStartsNoSecondFight) {
   ASSERT_TRUE(Press({"SendFightData:1-2"}));
   ASSERT_TRUE(WinTheSpin());
   ASSERT_TRUE(Press({"ConfirmationButton"}));
-  run->Wait(0.9f);
-  // The gate is in a finger's way by now. A second start would put the act off by as long again.
+  run->Wait(0.5f);
+  // Not by a tap, which only gets past the gate in the first frames. A start begins by fetching its enemy.
   run->game.missionRecord->ConfirmationButton();
-  EXPECT_TRUE(run->WaitUntil([this] { return !run->game.selection.IsShown(); }, 1.6f));
+  EXPECT_FALSE(run->WaitUntil([this] { return !run->game.spawner->_instantiateSuccess; }, 0.3f));
+  EXPECT_EQ(Fight(Skill::Perfect).result, FightResult::Win);
 }
 
 }  // namespace
