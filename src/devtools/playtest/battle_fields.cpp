@@ -14,7 +14,6 @@
 namespace pellumar {
 
 void AddBattleFields(FieldTable& fields, GameScene& game) {
-  HealthDebugScript& healthDebug = game.core.Get<HealthDebugScript>();
   fields.insert({
       FIELD(THEPLAYERSTATS, playerLevel),
       FIELD(THEPLAYERSTATS, playerHealth),
@@ -64,8 +63,6 @@ void AddBattleFields(FieldTable& fields, GameScene& game) {
       {"GAMECORESCRIPT._resultIsWin", &game.gamecore->_resultIsWin},
       {"ACTVersusScript.GameCanLevelUp", &game.act->GameCanLevelUp},
       {"ACTVersusScript._addedDifficulties", &game.act->_addedDifficulties},
-      {"HealthDebugScript._showHealth", &healthDebug._showHealth},
-      {"HealthDebugScript._showMana", &healthDebug._showMana},
   });
   for (std::size_t attack = 0; attack < THEPLAYERSTATS::enemyDamage.size(); ++attack) {
     fields[fmt::format("THEPLAYERSTATS.enemyDamage{}", attack + 1)] = &THEPLAYERSTATS::enemyDamage[attack];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devtools/playtest/driver.hpp"
+#include "devtools/playtest/fields.hpp"
 #include "scene/game_scene.hpp"
 
 namespace pellumar {
@@ -11,6 +12,7 @@ class Playtest : public Driver {
   explicit Playtest(const PlaytestOptions& options = {});
 
   GameScene game;
+  const FieldTable toolFields;  // of the developers' tools, which only this scene has
 };
 
 }  // namespace pellumar

@@ -122,15 +122,4 @@ void HealthBarManager::UpdatingNewEnemyStats() {
   bars.enemy.Mana->SetFill(Stats::enemyCurrentMana / kFullMana);
 }
 
-void HealthDebugScript::Update() {
-  if (std::exchange(_showHealth, false)) {
-    Log("Player Health = {}", Stats::playerCurrentHealth);
-    Log("The Enemy Health = {}", Stats::enemyCurrentHealth);
-  }
-  if (std::exchange(_showMana, false)) {
-    Log("Player Mana = {}", Stats::playerCurrentMana);
-    Log("The Enemy Mana = {}", Stats::enemyCurrentMana);
-  }
-}
-
 }  // namespace pellumar

@@ -67,14 +67,4 @@ class HealthBarManager : public Component {
   void StartSweepers();
 };
 
-// Logs both fighters' health or mana once, when a switch is set.
-class HealthDebugScript : public Component {
- public:
-  bool _showHealth = false;
-  bool _showMana = false;
-
- private:
-  void Update() override;
-};
-
 }  // namespace pellumar

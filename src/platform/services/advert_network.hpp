@@ -41,6 +41,8 @@ class BannerAdvert : public Advert {
 // Can be shown once. While it covers the screen, it holds the game's clock.
 class FullScreenAdvert : public Advert {
  public:
+  std::string whyNotOpened;  // set before `FailedToOpen`
+
   virtual bool IsReady() const = 0;
   // A reward is reported before the advert closes.
   virtual void Show(std::function<void(int amount)> onRewarded = {}) = 0;

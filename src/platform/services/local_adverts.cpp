@@ -45,7 +45,10 @@ class LocalAdverts::FullScreen final : public FullScreenAdvert, public Destroyab
     const FaultPlan& faults = network_.faults;
     const bool usable = !std::exchange(used_, true) && !network_.screen->Owner().IsShown();
     faults.Answer("show", [self, usable](const ServiceError& error) {
-      if (error || !usable) return Tell(self, AdvertEvent::FailedToOpen);
+      if (error || !usable) {
+        if (self) self->whyNotOpened = error.value_or("it has been shown before, or another one is showing");
+        return Tell(self, AdvertEvent::FailedToOpen);
+      }
       Tell(self, AdvertEvent::Opened);
       Tell(self, AdvertEvent::Seen);
     });

@@ -58,7 +58,6 @@ void BuildHud(GameScene& game) {
   for (const Side side : kSides) manager.bars[side] = AddFighterBars(hud, side);
   manager.healthFill = AddSweeper<HealthBar_HealthScript>(manager);
   manager.manaFill = AddSweeper<HealthBar_ManaScript>(manager);
-  game.core.Add<HealthDebugScript>();
 
   // The number is hidden and shown at each hit, so its shake is on a holder that stays.
   Object& holder = AddGroup(hud, "Damage", At(kTop, {0, -150}, {520, 90}));

@@ -32,8 +32,8 @@ void BindSaveManager(GameScene& game) {
 void AddTestMarkers(GameScene& game, BrolvexAds& manager) {
   const Lettering lettering = type::kCaption.Tinted(palette::kGreen);
   manager.testMode =
-      &Hidden(AddLabel(game.adverts, "TEST MODE", lettering, At(anchor::kTop, {-130, 0}, {240, 44})));
-  Label& rate = AddLabel(game.adverts, "", lettering, At(anchor::kTop, {100, 0}, {160, 44}));
+      &Hidden(AddLabel(game.adverts, "TEST MODE", lettering, At(anchor::kTopLeft, {24, -250}, {240, 44})));
+  Label& rate = AddLabel(game.adverts, "", lettering, At(anchor::kTopLeft, {40, -300}, {160, 44}));
   manager.FPSCounter = &Hidden(rate);
   manager.FPSCounter->Add<FrameRateDisplay>().label = &rate;
   manager.AdLoadedStatus = &Hidden(

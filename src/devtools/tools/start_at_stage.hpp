@@ -1,4 +1,4 @@
-// For work on a stage: placed in the scene, it skips the menus and goes to the stage camera.
+// For work on a stage: it skips the menus and goes to the stage camera.
 #pragma once
 
 #include "fight/cameras/camera_manager.hpp"
@@ -19,6 +19,8 @@ class StartAtStage : public Component {
 
   Sequence GetToStage() {
     co_await Seconds{0.5f};
+    // At a very low frame rate the armature has not registered by then.
+    co_await Until{[this] { return _cameraManagerScript->_stageCamAnimator != nullptr; }};
     _softLoader->SetOfDisablingTheSelectionPage();
     _cameraManagerScript->ActivateStageCamera();
   }
