@@ -46,6 +46,23 @@ TEST_F(BattleTest, ALossPaysOnlyForTakingPartAndUnlocksNothing) {
   EXPECT_EQ(Prefs().GetInt("LeftChar"), 1);
 }
 
+// The mission's start goes on after the battle is left, and still puts its hero on the stage.
+TEST_F(BattleTest, AMissionThatIsLeftAtOnceCanBeStartedAgain) {
+  const auto startMission = [this] {
+    for (const char* button :
+         {"ToCollectionMode", "PickACharToOpen", "SendFightData:1-1", "ConfirmationButton"}) {
+      ASSERT_TRUE(Press(button)) << button;
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(startMission());
+  ASSERT_TRUE(WaitUntil([this] { return battle._backButton->IsShown(); }));
+  Back();
+  ASSERT_TRUE(Press("ToFrontAgain", 1));
+  ASSERT_NO_FATAL_FAILURE(startMission());
+  EXPECT_THAT(game.spawner->_fightSpace_Player->Children(), IsEmpty());
+  EXPECT_EQ(player.Play().result, FightResult::Win);
+}
+
 class LethalHitTest : public BattleTest {
  protected:
   FightResult ResultOfTheChance(Skill skill, float addedHealth) {
