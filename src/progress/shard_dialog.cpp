@@ -47,11 +47,12 @@ Sequence BuyWithShardScript::CheckBuy() {
   (buyResultSuccess ? _sucessPage : _failedPage)->Show();
   (buyResultSuccess ? paidSound : refusedSound)->Play();
   co_await Seconds{1};
+  // A refusal waits for no save: an earlier one may never be answered.
   if (buyResultSuccess) {
     _isSaving->Show();
     _gamecore->SavingGame();
+    co_await Until{[] { return !ShardWallet::_waitForSave; }};
   }
-  co_await Until{[] { return !ShardWallet::_waitForSave; }};
   co_await Seconds{0.5f};
   Owner().Hide();
 }

@@ -22,9 +22,10 @@ TEST(CloudRecord, MissingKeysTakeTheirDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(CloudRecord, RefusesWhatIsNotARecord) {
   const std::string huge = R"({"pad":")" + std::string(1 << 20, 'x') + R"("})";
+  const std::string trailed = std::string("{}") + '\0' + "more";
   for (const std::string_view text : std::initializer_list<std::string_view>{
            "\xff\xfe", R"({"LeftOpen":3)", "[1]", "7", R"({"TotalSpin":"9"})", R"({"LeftOpen":1.5})",
-           R"({"year":null})", R"({"TotalSpin":2147483648})", R"({"CurrentSpin":-1})", huge}) {
+           R"({"year":null})", R"({"TotalSpin":2147483648})", R"({"CurrentSpin":-1})", huge, trailed}) {
     EXPECT_FALSE(StateSaver::Parse(text)) << text.substr(0, 40);
   }
 }

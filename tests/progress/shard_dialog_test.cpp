@@ -71,6 +71,11 @@ TEST_F(ShardDialog, AFailedOrSilentSaveCanBeRetriedGivenUpOrLeft) {
   ASSERT_TRUE(run.Press("CancelBuy", 0));
   EXPECT_TRUE(Closes(0));
   EXPECT_EQ(Prefs().GetInt("VS_A"), 7);
+
+  // That save never ends, and the refusal has no button.
+  Offer({2, 2}, 0);
+  ASSERT_TRUE(run.Press("BuyConfirm"));
+  EXPECT_TRUE(Closes(1.6f));
 }
 
 }  // namespace

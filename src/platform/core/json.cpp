@@ -10,6 +10,8 @@ namespace pellumar {
 using nlohmann::json;
 
 std::optional<json> TryParseJson(std::string_view text) {
+  // The parser would take a zero byte for the end of the text.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   // Copying or printing a document recurses, so absurd nesting is refused here.
   constexpr int kDeepest = 32;
   bool tooDeep = false;
