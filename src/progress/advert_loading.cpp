@@ -24,22 +24,23 @@ void BrolvexAds::Start() {
     FPSCounter->Show();
     testMode->Show();
   }
-  const ConsentRequest request{.testDevices = {consentTestDevice}, .testRegion = "European Economic Area"};
-  consent->Enquire(request, [this](const ServiceError& error) { OnConsentInfoUpdated(error); });
+  const ConsentEnquiry enquiry{.ownDevices = {consentTestDevice},
+                               .pretendedRegion = "European Economic Area"};
+  consent->Enquire(enquiry, [this](const ServiceError& error) { OnConsentInfoUpdated(error); });
   if (!_isInitialized) network->Connect([this](const auto& adapters) { OnNetworkStarted(adapters); });
 }
 
 void BrolvexAds::OnConsentInfoUpdated(const ServiceError& error) {
-  if (!Failed("The consent enquiry", error) && consent->HasForm()) LoadConsentForm();
+  if (!Failed("The consent enquiry", error) && consent->HasPrompt()) LoadConsentForm();
 }
 
 void BrolvexAds::LoadConsentForm() {
-  consent->LoadForm([this](std::unique_ptr<ConsentForm> form, const ServiceError& error) {
+  consent->FetchPrompt([this](std::unique_ptr<ConsentPrompt> form, const ServiceError& error) {
     OnLoadConsentForm(std::move(form), error);
   });
 }
 
-void BrolvexAds::OnLoadConsentForm(std::unique_ptr<ConsentForm> form, const ServiceError& error) {
+void BrolvexAds::OnLoadConsentForm(std::unique_ptr<ConsentPrompt> form, const ServiceError& error) {
   if (Failed("Loading the consent form", error)) return;
   _consentForm = std::move(form);
   if (consent->MustAsk()) _consentForm->Show([this](const ServiceError& shown) { OnShowForm(shown); });

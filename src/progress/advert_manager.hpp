@@ -70,7 +70,7 @@ class BrolvexAds : public Component, public BattleAdverts, public AdvertIdentifi
   void Start() override;
   void OnConsentInfoUpdated(const ServiceError& error);
   void LoadConsentForm();
-  void OnLoadConsentForm(std::unique_ptr<ConsentForm> form, const ServiceError& error);
+  void OnLoadConsentForm(std::unique_ptr<ConsentPrompt> form, const ServiceError& error);
   void OnShowForm(const ServiceError& error);
   void OnNetworkStarted(const std::optional<std::vector<AdvertNetwork::Adapter>>& adapters);
   Sequence DelayedLoadingAds();
@@ -93,7 +93,7 @@ class BrolvexAds : public Component, public BattleAdverts, public AdvertIdentifi
   void BackOff(int& retryNumber, std::function<void()> load);
   Sequence After(float seconds, std::function<void()> action);
 
-  void Show(HeldAdvert& advert, std::function<void(int)> onRewarded = {});
+  void Show(HeldAdvert& advert, std::function<void(int)> onEarned = {});
   void OnInterstitialEvent(Slot slot, AdvertEvent event);
   void OnVideoEvent(AdvertEvent event);
   void OnRewardedInterstitialEvent(AdvertEvent event);
@@ -101,7 +101,7 @@ class BrolvexAds : public Component, public BattleAdverts, public AdvertIdentifi
   void Reward_of_ReInter();
   void ReInterClosed();
 
-  std::unique_ptr<ConsentForm> _consentForm;
+  std::unique_ptr<ConsentPrompt> _consentForm;
   std::unique_ptr<BannerAdvert> _bannerView;
   std::array<HeldAdvert, 2> _interstitialAd;
   HeldAdvert _rewardedAd;

@@ -18,20 +18,20 @@ bool EndsShowing(AdvertEvent event) {
 }  // namespace
 
 // The menus stay hidden until a showing ends, so one of which the network says nothing counts as failed.
-void BrolvexAds::Show(HeldAdvert& advert, std::function<void(int)> onRewarded) {
+void BrolvexAds::Show(HeldAdvert& advert, std::function<void(int)> onEarned) {
   const auto listener = advert->listener;
   const SequenceId timeOut = Run(After(kPatience, [listener] { listener(AdvertEvent::FailedToOpen); }));
   advert->listener = [this, listener, timeOut](AdvertEvent event) {
     if (EndsShowing(event)) Stop(timeOut);
     listener(event);
   };
-  advert->Show(std::move(onRewarded));
+  advert->Show(std::move(onEarned));
 }
 
 void BrolvexAds::InterstitialShow() {
   const Slot slot = _interstitialAd[A] ? A : B;
   HeldAdvert& advert = _interstitialAd[slot];
-  if (advert && advert->IsReady()) {
+  if (advert && advert->IsShowable()) {
     Show(advert);
     _saveUtils->_adsLoaded = true;
     _gamecore->TambahJumlahSpin(kInterstitialShards);
@@ -56,7 +56,7 @@ void BrolvexAds::OnInterstitialEvent(Slot slot, AdvertEvent event) {
 }
 
 void BrolvexAds::ShowRewardedAds() {
-  if (_isEndingType || !_rewardedAd || !_rewardedAd->IsReady())
+  if (_isEndingType || !_rewardedAd || !_rewardedAd->IsShowable())
     return OnVideoEvent(AdvertEvent::FailedToOpen);
   Show(_rewardedAd, [this](int /*amount*/) { GivePlayerReward(); });
 }
@@ -72,7 +72,7 @@ void BrolvexAds::OnVideoEvent(AdvertEvent event) {
 }
 
 void BrolvexAds::ShowRewardedInterstitialAd() {
-  if (!_rewardedInterstitialAd || !_rewardedInterstitialAd->IsReady()) return ReInterClosed();
+  if (!_rewardedInterstitialAd || !_rewardedInterstitialAd->IsShowable()) return ReInterClosed();
   Show(_rewardedInterstitialAd, [this](int /*amount*/) { Reward_of_ReInter(); });
 }
 

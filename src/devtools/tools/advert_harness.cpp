@@ -21,7 +21,7 @@ void AdsScript::OnLoaded(std::unique_ptr<FullScreenAdvert> advert, const Service
 }
 
 void AdsScript::ShowAd() {
-  if (_rewardedInterstitialAd && _rewardedInterstitialAd->IsReady()) {
+  if (_rewardedInterstitialAd && _rewardedInterstitialAd->IsShowable()) {
     _rewardedInterstitialAd->Show([](int amount) { Log("Rewarded interstitial ad rewarded : {}", amount); });
   } else {
     Log("Rewarded interstitial ad is not ready yet.");

@@ -43,9 +43,9 @@ class FullScreenAdvert : public Advert {
  public:
   std::string whyNotOpened;  // set before `FailedToOpen`
 
-  virtual bool IsReady() const = 0;
+  virtual bool IsShowable() const = 0;
   // A reward is reported before the advert closes.
-  virtual void Show(std::function<void(int amount)> onRewarded = {}) = 0;
+  virtual void Show(std::function<void(int amount)> onEarned = {}) = 0;
   // What was delivered, for the log.
   virtual std::string Description() const = 0;
 };

@@ -9,16 +9,16 @@
 
 namespace pellumar {
 
-struct ConsentRequest {
+struct ConsentEnquiry {
   bool playerIsUnderAge = false;
-  // These devices are treated as if they were in the test region.
-  std::vector<std::string> testDevices;
-  std::string testRegion;
+  // The developers' own devices are treated as if they were in that region.
+  std::vector<std::string> ownDevices;
+  std::string pretendedRegion;
 };
 
-class ConsentForm {
+class ConsentPrompt {
  public:
-  virtual ~ConsentForm() = default;
+  virtual ~ConsentPrompt() = default;
 
   // Answers when the player has dismissed it.
   virtual void Show(std::function<void(const ServiceError&)> answer) = 0;
@@ -26,13 +26,13 @@ class ConsentForm {
 
 class ConsentService {
  public:
-  using Delivered = std::function<void(std::unique_ptr<ConsentForm>, const ServiceError&)>;
+  using Delivered = std::function<void(std::unique_ptr<ConsentPrompt>, const ServiceError&)>;
 
   // Finds out where the player's consent stands. The other calls rely on it.
-  virtual void Enquire(const ConsentRequest& request, std::function<void(const ServiceError&)> answer) = 0;
-  virtual bool HasForm() const = 0;
+  virtual void Enquire(const ConsentEnquiry& enquiry, std::function<void(const ServiceError&)> answer) = 0;
+  virtual bool HasPrompt() const = 0;
   virtual bool MustAsk() const = 0;
-  virtual void LoadForm(Delivered answer) = 0;
+  virtual void FetchPrompt(Delivered answer) = 0;
 
  protected:
   ~ConsentService() = default;

@@ -37,10 +37,12 @@ class LocalAdverts::FullScreen final : public FullScreenAdvert, public Destroyab
   FullScreen(LocalAdverts& network, AdvertFormat format, std::string unit)
       : network_(network), format_(format), unit_(std::move(unit)) {}
 
-  bool IsReady() const override { return !used_ && network_.faults.At("ready") != FaultPlan::Conduct::Fails; }
+  bool IsShowable() const override {
+    return !used_ && network_.faults.At("ready") != FaultPlan::Conduct::Fails;
+  }
   std::string Description() const override { return "a placeholder for " + unit_; }
 
-  void Show(std::function<void(int)> onRewarded) override {
+  void Show(std::function<void(int)> onEarned) override {
     const Handle<FullScreen> self = this;
     const FaultPlan& faults = network_.faults;
     const bool usable = !std::exchange(used_, true) && !network_.screen->Owner().IsShown();
@@ -54,8 +56,8 @@ class LocalAdverts::FullScreen final : public FullScreenAdvert, public Destroyab
     });
     if (!usable || faults.At("show") != FaultPlan::Conduct::Works) return;
 
-    const auto reward = [self, onRewarded](const ServiceError& error) {
-      if (self && onRewarded && !error) onRewarded(1);
+    const auto reward = [self, onEarned](const ServiceError& error) {
+      if (self && onEarned && !error) onEarned(1);
     };
     const auto close = [self](const ServiceError& error) {
       if (!error) Tell(self, AdvertEvent::Closed);

@@ -10,9 +10,9 @@ constexpr std::string_view kAnswerFile = "consent";
 
 }  // namespace
 
-class LocalConsent::Form : public ConsentForm {
+class LocalConsent::Prompt : public ConsentPrompt {
  public:
-  explicit Form(LocalConsent& service) : service_(service) {}
+  explicit Prompt(LocalConsent& service) : service_(service) {}
 
   void Show(std::function<void(const ServiceError&)> answer) override {
     service_.faults.Answer("show", [&service = service_, answer](const ServiceError& error) {
@@ -26,15 +26,15 @@ class LocalConsent::Form : public ConsentForm {
   LocalConsent& service_;
 };
 
-void LocalConsent::Enquire(const ConsentRequest& /*request*/,
+void LocalConsent::Enquire(const ConsentEnquiry& /*enquiry*/,
                            std::function<void(const ServiceError&)> answer) {
   answered_ = PlayerData().Read(kAnswerFile).has_value();
   faults.Answer("enquire", std::move(answer));
 }
 
-void LocalConsent::LoadForm(Delivered answer) {
+void LocalConsent::FetchPrompt(Delivered answer) {
   faults.Answer("load", [this, answer](const ServiceError& error) {
-    answer(error ? nullptr : std::make_unique<Form>(*this), error);
+    answer(error ? nullptr : std::make_unique<Prompt>(*this), error);
   });
 }
 

@@ -16,13 +16,13 @@ class LocalConsent : public Component, public ConsentService {
   void AcceptConsent() { Dismiss("accepted"); }
   void DeclineConsent() { Dismiss("declined"); }
 
-  void Enquire(const ConsentRequest& request, std::function<void(const ServiceError&)> answer) override;
-  bool HasForm() const override { return true; }
+  void Enquire(const ConsentEnquiry& enquiry, std::function<void(const ServiceError&)> answer) override;
+  bool HasPrompt() const override { return true; }
   bool MustAsk() const override { return !answered_; }
-  void LoadForm(Delivered answer) override;
+  void FetchPrompt(Delivered answer) override;
 
  private:
-  class Form;
+  class Prompt;
 
   void Dismiss(std::string_view choice);
 
