@@ -1,7 +1,7 @@
 """The mini-games' controls: round buttons, their cues, and the timing dial."""
 
-from svg import (BLUE, GOLD, GREEN, ICE, INK, RED, STEEL, WHITE, YELLOW, box, circle, down, fill, halo, moved, polar,
-                 polygon, radial, ring, save, star, stroke, tag, within)
+from svg import (BLUE, GOLD, GREEN, ICE, INK, RED, STEEL, WHITE, YELLOW, box, circle, down, fill, halo, inked, moved,
+                 polar, polygon, radial, ring, save, star, stroke, tag, within)
 
 # Each colour has a shape of its own, for players who cannot tell red from green.
 COLOURS = {
@@ -70,6 +70,8 @@ def dial():
          fill(lugs, "#e8e8e8"))
     part("ring", fill(ring(124, 172), radial((0.72, "#a8a8a8"), (0.88, WHITE), (1, "#e0e0e0"))))
     part("window", fill(ring(177, 209), radial((0.84, "#d0d0d0"), (0.93, WHITE))))
+    needle = polygon((-15, -40), (-11, -186), (0, -218), (11, -186), (15, -40))
+    save("dial_needle", (48, 480), inked(needle, WHITE, 6), centred=True)
     save("lamp", (160, 160), fill(circle(76), radial(WHITE, (0.5, "#e4e4e4"), (1, "#747474"), cy=0.6, r=0.6)),
          fill("M-58-26A64 64 0 0 1 58-26C30-12-30-12-58-26Z", down((0, WHITE, 0.95), (1, WHITE, 0.1))), centred=True)
 

@@ -68,7 +68,6 @@ TEST(TimingBar, SweepsBetweenItsTurningPointsAndIsLitExactlyInsideItsWindow) {
   bar.pointer = &pointer;
   bar.light = &light;
   bar.yellowMark = bar.greenMark = {&mark, &mark};
-  light.colour = kSignalGreen;  // as a good stop leaves it
   bar.Reset(0.745f, {0.18f, 0.05f}, 0.5f);
 
   int entries = 0, tops = 0;

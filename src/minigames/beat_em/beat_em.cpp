@@ -31,6 +31,7 @@ Sequence BeatEmScript::EnableCoroutine() {
   BeatTitleEmShake->Enable();
   Run(BlinkMechanicTitleCoRoutines(_fasterText));
   clicks._soundNumber = 1;
+  colourButtons.ShowNonePressed();
   co_await EndOfFrame{};
   cueRow.Conceal();
   ++NumberOfActivation;
@@ -42,14 +43,10 @@ Sequence BeatEmScript::EnableCoroutine() {
 Sequence BeatEmScript::EnablePreparationCoroutines() {
   clock.Set(BeatEmTime);
   co_await EndOfFrame{};
-  // The last turn's count of finished hits must not pass for this one's.
-  AmountOfCombo = MistakeDone = attackNumber = totalAttackAnimation = 0;
+  AmountOfCombo = MistakeDone = attackNumber = 0;
   co_await EndOfFrame{};
   ComboSliceValue = 0;
   cues_ = CueQueue::Draw(Dice());
-  co_await EndOfFrame{};
-  co_await EndOfFrame{};
-  cueRow.ShowPreview(cues_);
 }
 
 Sequence BeatEmScript::TellThePlayerToGetReadyCoroutines() {

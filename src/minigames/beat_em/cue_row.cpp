@@ -18,19 +18,22 @@ float SpeedOfSlide() {
 
 void CueRow::CuePlacement() {
   if (ScreenSize().x < 2562) return;
-  SetScreenPosition(*row, ScreenPosition(*row) + Vec2(0, ScreenSizeManagers::SpaceForAds * 0.2f));
+  SetScreenPosition(*tray, ScreenPosition(*tray) + Vec2(0, ScreenSizeManagers::SpaceForAds * 0.2f));
 }
 
 void CueRow::Conceal() {
   MainCueImage->sprite = sprites.QuestionSprite;
   for (Image* cue : queued) cue->sprite = sprites.QuestionSprite;
+  // As the only colour in the row, it would pass for the one to press.
+  imageNext->Owner().Hide();
 }
 
 void CueRow::Reveal(const CueQueue& cues) {
   MainCueImage->sprite = sprites.Of(cues.CurrentValue());
   mainCuePop->Play();
   for (int slot = 0; slot < kQueuedCues; ++slot) queued[slot]->sprite = sprites.Of(cues.All()[slot + 1]);
-  ShowPreview(cues);
+  imageNext->sprite = sprites.Of(cues.NextNumberValue());
+  imageNext->Owner().Show();
 }
 
 void CueRow::StartSlide(const CueQueue& cues) {

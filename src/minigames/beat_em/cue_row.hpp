@@ -13,17 +13,17 @@ constexpr float SlotShare(float slot) { return 0.5f + (50 - 110 * slot) / 1920; 
 
 class CueRow {
  public:
-  Object* row = nullptr;  // as wide as the screen
+  Object* row = nullptr;   // as wide as the screen
+  Object* tray = nullptr;  // the part of it that holds the queue
   Image* MainCueImage = nullptr;
   Pop* mainCuePop = nullptr;
   std::array<Image*, kQueuedCues> queued{};  // front first, each anchored to a point of the row
   Image* imageNext = nullptr;
   CueSprites sprites;
 
-  // Lifts the row clear of the banner on the widest screens.
+  // Lifts the queue clear of the banner on the widest screens.
   void CuePlacement();
   void Conceal();
-  void ShowPreview(const CueQueue& cues) { imageNext->sprite = sprites.Of(cues.NextNumberValue()); }
   void Reveal(const CueQueue& cues);
 
   // Shows the queue after it has advanced, starting one slot back.

@@ -16,6 +16,9 @@ using Stats = THEPLAYERSTATS;
 
 constexpr int kRollsUntilTheBarStops = 7;
 
+// An attack beyond the third has no animation or damage of its own.
+bool HasOwnAttack(int attack) { return attack <= std::ssize(Stats::enemyDamage); }
+
 }  // namespace
 
 void EnemyAttckScript::Open() {
@@ -51,8 +54,8 @@ void EnemyAttckScript::ShowAttackNumber(int attack) {
 
 void EnemyAttckScript::ResetBar() {
   StopingButton->interactable = false;
-  bar.Reset(0.745f, {Stats::playerDefenseYellowSize, Stats::playerDefenseGreenSize},
-            Stats::playerDefenseSpeed);
+  bar.Rewind(0.745f, {Stats::playerDefenseYellowSize, Stats::playerDefenseGreenSize},
+             Stats::playerDefenseSpeed);
 }
 
 Sequence EnemyAttckScript::TellThePlayerToGetReadyCoroutines() {
@@ -116,7 +119,9 @@ void EnemyAttckScript::CalCulatingResult() {
   animToPlay = bar.Grade();
   const BlockOutcome block = BlockFor(animToPlay);
   Stats::playerCurrentMana += block.manaPerTurn / Stats::EnemyAttackNumber;
-  HealthBarManager::SubtractPlayerDamage = Stats::enemyDamage[currentAttackNumber - 1] * block.damageShare;
+  if (HasOwnAttack(currentAttackNumber)) {
+    HealthBarManager::SubtractPlayerDamage = Stats::enemyDamage[currentAttackNumber - 1] * block.damageShare;
+  }
   if (block.praise) {
     Appreciate(*block.praise);
   } else {
@@ -165,7 +170,8 @@ Sequence EnemyAttckScript::PlayEnemyAttackAnimationCoroutines() {
 Sequence EnemyAttckScript::RestartDefending() {
   ShowAttackNumber(currentAttackNumber + 1);
   co_await EndOfFrame{};
-  _animationMan->SetEnemyAttackAnimation(currentAttackNumber);
+  bar.ChangeColorToGreen();
+  if (HasOwnAttack(currentAttackNumber)) _animationMan->SetEnemyAttackAnimation(currentAttackNumber);
   _gamecore->HideHealthbar();
   co_await EndOfFrame{};
   ResetBar();

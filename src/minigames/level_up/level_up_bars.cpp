@@ -93,7 +93,11 @@ void GeneratePowerScript::StopsTheBar() {
 Sequence GeneratePowerScript::GoToNextBar() {
   co_await Seconds{0.1f};
   MoveTo(backPage, CurrentBar());
+  // The bars share the armed colour change: after a bar that was stopped lit, the next lights on its second
+  // pass.
+  const bool colorToRed = CurrentBar().colorToRed;
   ++currentOrder;
+  CurrentBar().colorToRed = colorToRed;
   MoveTo(frontPage, CurrentBar());
   StartBar();
 }

@@ -3,17 +3,14 @@
 namespace pellumar {
 
 void ColourButtons::ActivateAllButton() {
-  for (Button* button : buttons) {
-    button->interactable = true;
-    button->Owner().local.scale = Vec3(1);
-  }
+  for (Button* button : buttons) button->interactable = true;
+  ShowNonePressed();
 }
 
 void ColourButtons::DeactivateAllButtons() {
   for (Button* button : buttons) {
     button->interactable = false;
     button->dullWhenLocked = true;
-    button->Owner().local.scale = Vec3(1);
   }
 }
 
@@ -23,6 +20,10 @@ void ColourButtons::IgnorePresses() {
 
 void ColourButtons::ShowPressed(CueColour colour) {
   buttons[IndexOf(colour)]->Owner().local.scale = {0.8f, 0.8f, 1};
+}
+
+void ColourButtons::ShowNonePressed() {
+  for (Button* button : buttons) button->Owner().local.scale = Vec3(1);
 }
 
 void ColourButtons::SetAlpha(float alpha) {

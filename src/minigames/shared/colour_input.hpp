@@ -23,6 +23,7 @@ struct ColourButtons {
   // Locks them without dulling them, which would flicker between quick presses.
   void IgnorePresses();
   void ShowPressed(CueColour colour);
+  void ShowNonePressed();
   void SetAlpha(float alpha);
 };
 

@@ -3,14 +3,19 @@
 namespace pellumar {
 
 void TimingBar::Reset(float startFill, BarWindows windows, float speed) {
+  Rewind(startFill, windows, speed);
+  ChangeColorToGreen();
+}
+
+void TimingBar::Rewind(float startFill, BarWindows windows, float speed) {
   windows_ = windows;
   SpeedFill = speed;
-  reduceFill = true;
+  reduceFill = colorToRed = true;
+  fill->colour = kSignalRed;
   fill->SetFill(startFill);
   pointer->SetFill(0.75f);
   for (Image* mark : {yellowMark.inner, yellowMark.outer}) mark->SetFill(windows.yellow);
   for (Image* mark : {greenMark.inner, greenMark.outer}) mark->SetFill(windows.green);
-  ChangeColorToGreen();
 }
 
 TimingBar::Passed TimingBar::Sweep(float seconds) {

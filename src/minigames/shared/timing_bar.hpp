@@ -45,27 +45,29 @@ class TimingBar {
   Mark yellowMark;
   Mark greenMark;
   Colour insideColour = kSignalGreen;
+  bool colorToRed = true;  // the entering change is armed, or else the leaving one
 
   // Puts it at the top, red and about to fall. `speed` is in fills a second.
   void Reset(float startFill, BarWindows windows, float speed);
+  // The same, but the light keeps its colour until the bar's next change.
+  void Rewind(float startFill, BarWindows windows, float speed);
   Passed Sweep(float seconds);
   void PinPointer(float aboveFill) { pointer->SetFill(Fill() + aboveFill); }
   // As god mode does with a stop.
   void MoveIntoGreen() { fill->SetFill(windows_.green - 0.01f); }
+  // Despite their names, these are the changes on entering the window and on leaving it.
+  void ChangeColorToRed();
+  void ChangeColorToGreen();
 
   float Fill() const { return fill->Fill(); }
   StopGrade Grade() const { return windows_.Grade(Fill()); }
 
  private:
   void Move(float amount);
-  // Despite their names, these are the changes on entering the window and on leaving it.
-  void ChangeColorToRed();
-  void ChangeColorToGreen();
 
   BarWindows windows_;
   float SpeedFill = 0;
   bool reduceFill = true;
-  bool colorToRed = true;  // the entering change is armed, or else the leaving one
 };
 
 }  // namespace pellumar

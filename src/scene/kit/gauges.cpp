@@ -3,10 +3,23 @@
 namespace pellumar {
 namespace {
 
+constexpr float kEmptyEnd = 225;  // degrees clockwise from the top
+
+class DialNeedle : public Component {
+ public:
+  explicit DialNeedle(const Image& fill) : fill_(fill) {}
+
+ private:
+  void OnEnable() override { Update(); }
+  void Update() override { Tilt(Owner(), -kEmptyEnd - 360 * fill_.Fill()); }
+
+  const Image& fill_;
+};
+
 Image& AddArc(Object& dial, const Skin& ring, Colour colour, float fill) {
   Image& arc = AddPicture(dial, ring, kWhole, colour);
   arc.fillFrom = FillFrom::Clockwise;
-  arc.startAngle = 225;
+  arc.startAngle = kEmptyEnd;
   arc.SetFill(fill);
   return arc;
 }
@@ -29,13 +42,14 @@ FilledBar AddBar(Object& parent, const Spot& spot, Colour fill, Colour trail) {
 
 TimingDial AddDial(Object& parent, const Spot& spot) {
   Object& dial = AddPicture(parent, skin::kDialBase, spot).Owner();
-  return {dial,
-          AddMark(dial, palette::kYellow),
-          AddMark(dial, palette::kGreen),
-          AddArc(dial, skin::kDialRing, kWhite, 0.75f),
-          AddArc(dial, skin::kDialRing, palette::kRed, 0.745f),
-          AddPicture(dial, skin::kLamp, Between(Vec2(1 / 3.f), Vec2(2 / 3.f)), palette::kRed),
-          AddPicture(dial, skin::kDialFrame, kWhole, palette::kCyan)};
+  const DialMark yellow = AddMark(dial, palette::kYellow);
+  const DialMark green = AddMark(dial, palette::kGreen);
+  Image& pointer = AddArc(dial, skin::kDialRing, kWhite, 0.75f);
+  Image& fill = AddArc(dial, skin::kDialRing, palette::kRed, 0.745f);
+  Image& frame = AddPicture(dial, skin::kDialFrame, kWhole, palette::kCyan);
+  AddPicture(dial, skin::kDialNeedle, Between({0.45f, 0}, {0.55f, 1})).Owner().Add<DialNeedle>(fill);
+  Image& light = AddPicture(dial, skin::kLamp, Between(Vec2(0.39f), Vec2(0.61f)), palette::kRed);
+  return {dial, yellow, green, pointer, fill, light, frame};
 }
 
 }  // namespace pellumar

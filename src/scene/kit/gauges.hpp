@@ -21,12 +21,13 @@ struct DialMark {
   Image& outer;
 };
 
-// Its images fill clockwise from the bottom left, and the track ends at a fill of 0.75.
+// Its images fill clockwise from the bottom left, and the track ends at a fill of 0.75. A needle
+// follows the fill.
 struct TimingDial {
   Object& object;
   DialMark yellow;  // the marks are empty at first
   DialMark green;
-  Image& pointer;  // shows as a needle while its fill is a little above the fill's
+  Image& pointer;  // shows as a bright edge while its fill is a little above the fill's
   Image& fill;
   Image& light;
   Image& frame;

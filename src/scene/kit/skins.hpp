@@ -54,6 +54,7 @@ inline constexpr Skin kCueRing{"ui/cue_ring"};  // 256 x 256, white: marks a cue
 // The timing dial, 480 x 480 and all white but the base, and its lamp, 160 x 160 and white.
 inline constexpr Skin kDialBase{"ui/dial_base"}, kDialFrame{"ui/dial_frame"};
 inline constexpr Skin kDialRing{"ui/dial_ring"}, kDialWindow{"ui/dial_window"};
+inline constexpr Skin kDialNeedle{"ui/dial_needle"};  // 48 x 480: it points up, and turns about its middle
 inline constexpr Skin kLamp{"ui/lamp"};
 
 inline constexpr Skin kFlame{"ui/flame"};       // 208 x 256

@@ -23,10 +23,12 @@ CueRow AddCueRow(Object& parent) {
   cues.sprites = LoadCueSprites();
   cues.row = &AddGroup(parent, "Cue row", Across(anchor::kBottom, 152, 140));
   Object& row = *cues.row;
-  AddPanel(row, Between({SlotShare(kPreviewSlot + 0.7f), 0}, {SlotShare(kMainSlot), 1}));
-  cues.imageNext = &AddPicture(row, skin::kHiddenCue, AtSlot(kPreviewSlot, 64), Faded(kWhite, 0.55f));
+  cues.tray = &AddGroup(row, "Tray");
+  Object& tray = *cues.tray;
+  AddPanel(tray, Between({SlotShare(kPreviewSlot + 0.7f), 0}, {SlotShare(kMainSlot), 1}));
+  cues.imageNext = &AddPicture(tray, skin::kHiddenCue, AtSlot(kPreviewSlot, 64), Faded(kWhite, 0.55f));
   for (int slot = 0; slot < kQueuedCues; ++slot) {
-    cues.queued[slot] = &AddPicture(row, skin::kHiddenCue, AtSlot(static_cast<float>(slot), 98));
+    cues.queued[slot] = &AddPicture(tray, skin::kHiddenCue, AtSlot(static_cast<float>(slot), 98));
   }
   Object& socket = AddPicture(row, skin::kLamp, AtSlot(kMainSlot, 244), palette::kNavy).Owner();
   AddPicture(socket, skin::kCueRing, Inset(-22), palette::kCyan);
@@ -101,7 +103,7 @@ BeatEmScript& BuildBeatEm(Object& folder) {
   AddOpening(game, kTitle, icon::kSwords, palette::kAmber);
   // Above the cues, between the clock and the yellow button.
   game.titleText->local.position.y += 205;
-  game.titleText->Get<UiRect>().size.x = 1160;
+  game.titleText->Get<UiRect>().size.x = 1100;
   game.BeatTitleEmShake = AddShake(*game.titleText);
   AddBeatEmTutorial(game);
   return game;

@@ -58,10 +58,9 @@ void AddShield(DefenseSpecialScript& game) {
   game.cues = {AddShieldCue(tray, -240), AddShieldCue(tray, 0), AddShieldCue(tray, 240)};
   game.clock = AddClock(shield, kClockSpot);
   game.colourButtons = AddColourButtons(shield, [&game](CueColour colour) { game.XButtonPush(colour); });
-  const Signboard directive = AddNotice(shield, Wording::Through<Hint>(Hint::_right_order),
-                                        At(anchor::kBottom, {0, 464}, {1500, 110}));
-  game._shieldDirectiveA = &directive.object;
-  game.directiveText = &directive.label;
+  game._shieldDirectiveA = &AddPanel(shield, At(anchor::kBottom, {-10, 390}, {1160, 150}));
+  game.directiveText = &AddLabel(*game._shieldDirectiveA, Wording::Through<Hint>(Hint::_right_order),
+                                 type::kHeading, Inset(44, 16, 44, 16));
 
   game._shieldChanceText = &AddTitle(game.Owner(), kShieldChance, icon::kShield, palette::kCyan);
   game.textShake = AddShake(*game._shieldChanceText);

@@ -36,8 +36,9 @@ void AddGenerator(GeneratePowerScript& game) {
   game.fillBarFrame = &gauge.object;
   game.generatorImage = &gauge.fill;
   game.generatorClock = AddClock(generator, kPowerClockSpot);
-  game.keepItStillText = &Hidden(AddLabel(generator, kKeepItUp, type::kCallout.Sized(72).OnOneLine(),
-                                          At(anchor::kBottom, {50, 220}, {500, 92})));
+  game.keepItStillText =
+      &Hidden(AddLabel(generator, kKeepItUp, type::kCallout.Sized(72).Tinted(kWhite).OnOneLine(),
+                       At(anchor::kBottom, {50, 220}, {500, 92})));
   game.keepItStillTextShake = AddShake(*game.keepItStillText);
   game.fullScreenButton = &AddTapArea(generator, "AddingPower", [&game] { game.AddingPower(); });
 }
@@ -48,9 +49,9 @@ void AddBars(GeneratePowerScript& game) {
   game.backPage = &AddGroup(bars, "Back page");
   Object& covers = AddGroup(bars, "Covers");
   game.frontPage = &AddGroup(bars, "Front page");
-  constexpr Vec2 kCorners[] = {{24, 590}, {250, 310}, {24, 30}};
+  // They overlap, since the one that counts is brought to the front.
   for (int i = 0; i < kLevelUpBars; ++i) {
-    const Spot spot = At(anchor::kBottomLeft, kCorners[i], {360, 360});
+    const Spot spot = At(anchor::kBottomLeft, {30, 490 - 230 * i}, {460, 460});
     game.bars[i] = AddTimingBar(*game.backPage, spot);
     AddDialNumber(game.bars[i], std::to_string(i + 1));
     AddDialCover(covers, spot);

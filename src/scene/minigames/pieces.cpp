@@ -6,7 +6,6 @@ namespace pellumar {
 namespace {
 
 constexpr Caption kReady{"READY", "BERSIAP", "SEDIA", "HANDA", "PREPARAR", "BEREIT"};
-constexpr Caption kGo{"GO", "MULAI", "MULA", "SIGE", "VAI", "LOS"};
 constexpr Caption kStop{"STOP", "STOP", "HENTI", "HINTO", "PARE", "STOPP"};
 constexpr Caption kTap{"TAP!", "KETUK!", "KETIK!", "TAP!", "TOQUE!", "TIPPEN!"};
 
@@ -50,7 +49,7 @@ Object& AddTitle(Object& parent, const Caption& text, const Skin& icon, Colour c
   return title;
 }
 
-Object& AddShout(Object& parent, const Caption& text, Colour colour, float y) {
+Object& AddShout(Object& parent, const Wording& text, Colour colour, float y) {
   Object& shout = AddHiddenGroup(parent, "Shout", Centred({1400, 220}, {0, y - 40}));
   shout.Add<Pop>(1.7f);
   AddPicture(shout, skin::kGlow, Inset(200, -70, 200, -70), Faded(palette::kInk, 0.7f));
@@ -60,8 +59,8 @@ Object& AddShout(Object& parent, const Caption& text, Colour colour, float y) {
 
 void AddOpening(MiniGame& game, const Caption& title, const Skin& icon, Colour colour) {
   game.titleText = &AddTitle(game.Owner(), title, icon, colour);
-  game.readyText = &AddShout(game.Owner(), kReady, palette::kAmber);
-  game.goText = &AddShout(game.Owner(), kGo, palette::kGreen);
+  game.readyText = &AddShout(game.Owner(), kReady, kWhite);
+  game.goText = &AddShout(game.Owner(), "GO", palette::kGreen);
   game.goText->GetBelow<Label>().style.size = 200;
 }
 

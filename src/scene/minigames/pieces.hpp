@@ -34,7 +34,7 @@ ClickRotation AddClicks(Object& folder);
 
 // These are hidden at first.
 Object& AddTitle(Object& parent, const Caption& text, const Skin& icon, Colour colour);
-Object& AddShout(Object& parent, const Caption& text, Colour colour, float y = 0);
+Object& AddShout(Object& parent, const Wording& text, Colour colour, float y = 0);
 // The title, "READY" and "GO". Add them last, to lie on top.
 void AddOpening(MiniGame& game, const Caption& title, const Skin& icon, Colour colour);
 
