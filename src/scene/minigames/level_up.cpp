@@ -63,7 +63,8 @@ void AddBars(GeneratePowerScript& game) {
 }
 
 Object& AddFailure(Object& folder) {
-  Object& result = Hidden(AddPicture(folder, skin::kBand, At(anchor::kBottom, {0, 116}, {1300, 240})));
+  // Above the hero, who has fallen to one knee.
+  Object& result = Hidden(AddPicture(folder, skin::kBand, At(anchor::kTop, {0, -160}, {1100, 240})));
   result.Add<Pop>(1.3f);
   AddLabel(result, kLevelUp, type::kTitle.Sized(68), Across(anchor::kTop, -14, 84));
   AddLabel(result, kFailed, type::kCallout.Sized(124).Tinted(palette::kRed), Across(anchor::kBottom, 8, 150));
