@@ -119,7 +119,6 @@ Sequence SelectionScript::GetCharViewMeshAndPlayAnimation() {
   if (mesh) mesh->ViewChar();
 }
 
-// The gate takes three frames to cover the buttons, and a second finger can be quicker than that.
 void SelectionScript::StartFightOnce(Sequence start) {
   if (!std::exchange(fightIsStarting_, true)) Run(std::move(start));
 }

@@ -9,6 +9,7 @@ namespace pellumar {
 
 void GateControllerScript::CloseGate() {
   StopSequences();  // an opening that is still running would end by taking the doors away
+  BlockTouches(true);
   Run(ClosingGateCoroutines());
 }
 
@@ -18,7 +19,6 @@ Sequence GateControllerScript::ClosingGateCoroutines() {
   co_await EndOfFrame{};
   Time().timeScale = 1;
   co_await EndOfFrame{};
-  BlockTouches(true);
   DrawDoors();
   PlayDoors("closeGate");
   co_await Seconds{0.5f};

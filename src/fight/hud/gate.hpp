@@ -20,10 +20,11 @@ class GateControllerScript : public Component {
   SoundSource* GateSound = nullptr;
   SoundSource* GateSound_open = nullptr;
 
-  // Also ends a pause.
+  // Also ends a pause. Touches are blocked at once, since a second finger is quicker than the doors.
   void CloseGate();
   void OpenGate() { Run(OpenGateCoroutines()); }
   void HidingGate();
+  void BlockTouches(bool blocking);
 
  private:
   void OnEnable() override { Run(DeactivateRaycast()); }
@@ -33,7 +34,6 @@ class GateControllerScript : public Component {
   Sequence OpenGateCoroutines();
   Sequence DeactivateRaycast();
   void DrawDoors();
-  void BlockTouches(bool blocking);
   void PlayDoors(std::string_view state);
 };
 

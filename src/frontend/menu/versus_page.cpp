@@ -2,6 +2,7 @@
 
 #include "fight/battle/act.hpp"
 #include "fight/fighters/spawner.hpp"
+#include "fight/hud/gate.hpp"
 
 namespace pellumar {
 
@@ -81,6 +82,10 @@ void VsSelectionButton::ShowStages(bool shown) {
 }
 
 Sequence VsSelectionButton::StartFight(Stage stage) {
+  _newPoolManager->_gateControl->BlockTouches(true);  // or the pair could be changed while it is awaited
+  // A pick asks for its spawn two frames after its tap.
+  co_await EndOfFrame{};
+  co_await EndOfFrame{};
   co_await _newPoolManager->Spawned();
   if (_newPoolManager->FightIsUnderWay()) co_return;
   _newPoolManager->_vsAct_Script->UsePlainOptions();
