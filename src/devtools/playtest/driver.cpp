@@ -53,7 +53,10 @@ Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
   Root().Show();
-  for (int i = 0; i < count; ++i) engine_->Frame(host_->NextFrameSeconds());
+  for (int i = 0; i < count && !engine_->HasQuit(); ++i) {
+    engine_->Frame(host_->NextFrameSeconds());
+    if (afterFrame) afterFrame();
+  }
 }
 
 void Driver::Wait(float seconds) {

@@ -25,6 +25,9 @@ class Driver {
   explicit Driver(const PlaytestOptions& options = {});
   virtual ~Driver();
 
+  // For whoever watches every frame, no matter who runs it.
+  std::function<void()> afterFrame;
+
   Engine& GetEngine() { return *engine_; }
   // Shown at the first frame, so that switches can be set before anything is created.
   Object& Root() { return engine_->GetScene().Root(); }

@@ -52,17 +52,24 @@ bool Screenful::HasText(std::string_view part) const {
 }
 
 Screenful ReadScreen() {
-  Animator::PoseAll();
-  Screenful screen;
-  const std::vector<UiElement>& elements = CurrentUi();
-  for (const UiElement& element : elements) {
+  Screenful screen{.texts = {}, .buttons = ReadButtons()};
+  for (const UiElement& element : CurrentUi()) {
     if (const auto text = ReadLabel(element)) screen.texts.push_back(*text);
-    if (const auto spot = ReachableSpot(element, elements)) {
-      const Box rect = FromTop(element.placement.ScreenBounds());
-      screen.buttons.push_back({element.component->Owner().Name(), rect, *spot});
-    }
   }
   return screen;
+}
+
+std::vector<SeenButton> ReadButtons() {
+  Animator::PoseAll();
+  std::vector<SeenButton> buttons;
+  const std::vector<UiElement>& elements = CurrentUi();
+  for (const UiElement& element : elements) {
+    if (const auto spot = ReachableSpot(element, elements)) {
+      buttons.push_back(
+          {element.component->Owner().Name(), FromTop(element.placement.ScreenBounds()), *spot});
+    }
+  }
+  return buttons;
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {

@@ -30,6 +30,8 @@ struct Screenful {
 };
 
 Screenful ReadScreen();
+// Quicker, since it lays out no text.
+std::vector<SeenButton> ReadButtons();
 
 // Where a finger could press the button of that name now.
 std::optional<Vec2> FindButton(std::string_view name);
