@@ -87,9 +87,9 @@ TEST_F(OlderMenu, EachKindOfBattleIsPlayedAndReturnsToTheMenuThatStartedIt) {
   game.act->_withCustomData = game.act->_customIntro = game.act->GameCanLevelUp = true;
   game.act->_addedDifficulties = 3;
 
-  ASSERT_TRUE(PressAll({"GotoCollectionCardScreen", "HeroSelected:1", "HeroMission:1-3", "ConfirmMission"}));
-  EXPECT_EQ(GAMECORESCRIPT::ActToPlay, 3);
-  ASSERT_NO_FATAL_FAILURE(Win("1b", "10b", "desert"));
+  ASSERT_TRUE(PressAll({"GotoCollectionCardScreen", "HeroSelected:3", "HeroMission:3-3", "ConfirmMission"}));
+  EXPECT_EQ(GAMECORESCRIPT::ActToPlay, 9);
+  ASSERT_NO_FATAL_FAILURE(Win("3b", "10c", "metal"));
   EXPECT_FALSE(game.act->_withCustomData || game.act->_customIntro || game.act->GameCanLevelUp);
   EXPECT_EQ(game.act->_addedDifficulties, 1);
   EXPECT_THAT(OnShow(), ElementsAre("8a"));
@@ -104,8 +104,8 @@ TEST_F(OlderMenu, EachKindOfBattleIsPlayedAndReturnsToTheMenuThatStartedIt) {
   // The enemy is the front page's own character, which has to be back there afterwards.
   ASSERT_TRUE(PressAll({"GotoVersusMode", "Vs_Mode_Button:8", "Vs_Mode_ViewSub:A",
                         "VsMode_Change_Sub_Char_A:9c", "Vs_Mode_Ok_Button", "Vs_Mode_ViewSub:B",
-                        "VsMode_Change_Sub_Char_B:fusion_de", "Vs_Mode_Ok_Button", "Vs_Play_Stage:C"}));
-  ASSERT_NO_FATAL_FAILURE(Win("9c", "fusion_de", "metal"));
+                        "VsMode_Change_Sub_Char_B:fusion_de", "Vs_Mode_Ok_Button", "Vs_Play_Stage:B"}));
+  ASSERT_NO_FATAL_FAILURE(Win("9c", "fusion_de", "desert"));
   EXPECT_THAT(OnShow(), ElementsAre("fusion_de"));
 
   ASSERT_TRUE(PressAll({"OpenCurrentMenu"}) && WaitFor("QuickPlayNow"));
@@ -114,6 +114,19 @@ TEST_F(OlderMenu, EachKindOfBattleIsPlayedAndReturnsToTheMenuThatStartedIt) {
   ASSERT_TRUE(PressAll({"QuickPlayNow"}));
   EXPECT_NE(Autoplayer(*this, Skill::Perfect).Play().result, FightResult::Running);
   EXPECT_TRUE(PressAll({"ToFrontAgain"}) && WaitFor("QuickPlayNow"));
+}
+
+// Level 1 against 2, and 2 against 4; level 2 against 3 is won above.
+TEST_F(OlderMenu, TheMissionsAgainstAHigherLevelCanBeWon) {
+  ASSERT_TRUE(PressAll({"GotoCollectionCardScreen", "HeroSelected:1", "HeroMission:1-2", "ConfirmMission"}));
+  ASSERT_NO_FATAL_FAILURE(Win("1a", "9b", "desert"));
+  ASSERT_TRUE(PressAll({"GotoCollectionCardScreen", "HeroSelected:6", "HeroMission:6-2", "ConfirmMission"}));
+  ASSERT_NO_FATAL_FAILURE(Win("6b", "12c", "metal"));
+}
+
+TEST_F(OlderMenu, NothingCanBePressedPastTheClosingGate) {
+  ASSERT_TRUE(PressAll({"OpenCurrentMenu"}));
+  EXPECT_THAT(ReadScreen().buttons, IsEmpty());
 }
 
 TEST_F(OlderMenu, EveryHeroMissionShowsItsHeroAndBriefingInEveryLanguage) {

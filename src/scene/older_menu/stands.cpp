@@ -52,14 +52,16 @@ void BuildOlderStands(const OlderMenuScene& scene) {
 
   Object& versus = scene.space.AddHiddenChild("Versus");
   roster.vs_Char_Container = {
-      &AddStand(versus, loader._versus_platform_container[0], {-4.55f, -0.1f, -1.5f}, 48, 0.85f),
-      &AddStand(versus, loader._versus_platform_container[1], {4.55f, -0.1f, -1.5f}, -48, 0.85f)};
+      &AddStand(versus, loader._versus_platform_container[0], {-4.95f, -0.1f, -1.4f}, 48, 0.85f),
+      &AddStand(versus, loader._versus_platform_container[1], {4.95f, -0.1f, -1.4f}, -48, 0.85f)};
 
   loader.InstantiatingAllPlatForm();
   loader.InstantiatingVersusPlatForm();
 
   scene.space.Add<Refresher>([&menu = scene.menu, &hero, &partners, &versus] {
-    hero.Parent()->SetShown(!menu.VersusPage->IsActive() && !menu.HeroSelection->IsActive());
+    const bool wanted =
+        menu.CollectionPage->IsActive() ? !menu.HeroSelection->IsShown() : !hero.Children().empty();
+    hero.Parent()->SetShown(wanted && !menu.VersusPage->IsActive());
     partners.SetShown(menu._storyMode_FirstPage->IsActive());
     versus.SetShown(menu.VersusPage->IsActive());
   });
