@@ -24,7 +24,6 @@ void SelectionScript::ShowOnly(std::span<Object* const> objects, int number) {
 }
 
 Sequence SelectionScript::EnableCoroutines() {
-  fightIsStarting_ = false;
   FrontPage->Show();
   for (Object* page : {CollectionPage, StoryPage, UpgradePage, VersusPage}) page->Hide();
   co_await EndOfFrame{};
@@ -117,10 +116,6 @@ Sequence SelectionScript::GetCharViewMeshAndPlayAnimation() {
   co_await EndOfFrame{};
   _gateControl->OpenGate();
   if (mesh) mesh->ViewChar();
-}
-
-void SelectionScript::StartFightOnce(Sequence start) {
-  if (!std::exchange(fightIsStarting_, true)) Run(std::move(start));
 }
 
 Sequence SelectionScript::StartMission() {

@@ -63,7 +63,7 @@ class SelectionScript : public MenuController,
   void GotoCollectionCardScreen() { Run(GotoCollectionCardScreenCoroutines()); }
   void HeroSelected(int hero) { Run(HeroSelectedCoroutines(hero)); }
   void HeroMission(int hero, int mission);
-  void ConfirmMission() { StartFightOnce(ConfirmMissionCoroutines()); }
+  void ConfirmMission() { Run(ConfirmMissionCoroutines()); }
   // Back by one level.
   void BackToFront();
 
@@ -89,7 +89,7 @@ class SelectionScript : public MenuController,
   void Vs_Mode_ViewSub(Side side) { Run(Vs_Mode_ViewSub_Coroutines(side)); }
   void Vs_Mode_Ok_Button();
   void Vs_Mode_Back_Button();
-  void Vs_Play_Stage(Stage stage) { StartFightOnce(ExecuteVsMode(stage)); }
+  void Vs_Play_Stage(Stage stage) { Run(ExecuteVsMode(stage)); }
 
  private:
   // Shows that one of the objects, counting from 1, and hides the others.
@@ -109,7 +109,6 @@ class SelectionScript : public MenuController,
   Sequence BackToFrontCoroutines(float delayTimeDone);
   Sequence GetCharViewMeshAndPlayAnimation();
 
-  void StartFightOnce(Sequence start);
   Sequence StartMission();
   Sequence LeaveForBattle();
   void BeginBattle();
@@ -145,7 +144,6 @@ class SelectionScript : public MenuController,
   Sequence VsModeBackToFrontCoroutines();
   Sequence ExecuteVsMode(Stage stage);
 
-  bool fightIsStarting_ = false;
   bool storyIsBusy_ = false;  // a partner is arriving, or the lead hero is fusing
   SequenceId partnerArrival_ = SequenceId::None;
 };

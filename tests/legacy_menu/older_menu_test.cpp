@@ -125,7 +125,7 @@ TEST_F(OlderMenu, TheMissionsAgainstAHigherLevelCanBeWon) {
 }
 
 TEST_F(OlderMenu, NothingCanBePressedPastTheClosingGate) {
-  ASSERT_TRUE(PressAll({"OpenCurrentMenu"}));
+  ASSERT_TRUE(Press("OpenCurrentMenu"));
   EXPECT_THAT(ReadScreen().buttons, IsEmpty());
 }
 

@@ -139,7 +139,7 @@ void SelectionScript::StoryMode_CloseMissionDescription() {
 
 void SelectionScript::Story_mode_Confirm() {
   AllowStoryBack(false);
-  StartFightOnce(StartMission());
+  Run(StartMission());
 }
 
 void StoryActLocker::OpenStoryAct() {
