@@ -182,7 +182,10 @@ TEST_F(OlderMenu, PartnersComeAndGoAndTheStandNeverHoldsTwo) {
   ASSERT_TRUE(WaitFor("StoryMode_char_Picked:2"));
   EXPECT_FALSE(FindButton("StoryMode_char_Picked:4"));
   ExpectEveryTextToFit();
-  ASSERT_TRUE(PressAll({"StoryMode_char_Picked:3"}) && WaitFor("StoryMode_Discharge_2_Button"));
+  ASSERT_TRUE(Press("StoryMode_Discharge_1_Button"));
+  EXPECT_FALSE(FindButton("StoryMode_char_Picked:2"));  // not before the first partner's code is gone
+  ASSERT_TRUE(PressAll({"StoryMode_char_Picked:1", "StoryMode_char_Picked:3"}) &&
+              WaitFor("StoryMode_Discharge_2_Button"));
   EXPECT_THAT(OnShow(), UnorderedElementsAre("8a", "1a", "3a"));
 
   // Just before the fusion would have been offered.

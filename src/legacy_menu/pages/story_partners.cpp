@@ -68,7 +68,10 @@ void SelectionScript::StoryMode_Discharge_1_Button() {
   CountClick();
   Stop(partnerArrival_);  // or it would still offer the fusion, with nobody to fuse with
   HidePartnerButtons();
-  for (const PartnerCard& card : _storyMode_Card) card.colorLoop->Disable();
+  for (const PartnerCard& card : _storyMode_Card) {
+    card.colorLoop->Disable();
+    card.button->interactable = false;  // until the page is open again, or a pick would be half undone
+  }
   _storyMode_PartnerOnePicked = false;
   _poolManager->PutPartnerBackToPool(1);
   Run(StoryMode_Discharge_coroutines());
