@@ -12,7 +12,8 @@ TEST_F(Versus, ThePickedPairFightsOnTheStageThatWasPressedFirst) {
   ASSERT_TRUE(Press({"ToCharacterVSSelection"}));
   EXPECT_EQ(Standing(Side::Hero) + Standing(Side::Enemy), "1a8a");
   ASSERT_TRUE(Press({"charButton:2", "ChangeFormButton:A", "char_Button:2c", "GoToEnemySelect",
-                     "charButton:2", "ToStageSelect", "ChooseStage:C", "ChooseStage:A"}));
+                     "charButton:2", "ToStageSelect", "ChooseStage:C"}));
+  EXPECT_FALSE(FindButton("ChooseStage:A"));
   run->Wait(3);
 
   const GameScene& game = run->game;
