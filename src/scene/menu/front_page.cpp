@@ -28,7 +28,7 @@ void AddQuickPlay(GameScene& game, Object& page) {
   const LabelledButton play =
       AddButton(page, "QuickPlayNow", "", look::kPrimary, Centred({570, 156}, {0, 52}),
                 Clicking(game, [&quickPlay] { quickPlay.QuickPlayNow(); }), icon::kPlay);
-  play.label.style.size = 74;
+  play.label.style.size = 68;
   play.label.style.wrap = false;
   quickPlay._quickPlayButton = &play.button;
   quickPlay._text1 = &play.label;
@@ -51,7 +51,7 @@ Label& AddModeButton(GameScene& game, std::string name, const Wording& text, con
   const Spot spot = GridCell(Centred({520, 122}, {0, -92}), static_cast<int>(buttons.size()), 1, {0, 0});
   const LabelledButton mode = AddButton(*game.mainMenu->_frontPage, std::move(name), text, look::kSecondary,
                                         spot, Clicking(game, std::move(action)), icon);
-  mode.label.style.size = 46;
+  mode.label.style.size = 42;
   mode.label.style.wrap = false;
   mode.button.dullWhenLocked = false;
   buttons.push_back(&mode.button);
