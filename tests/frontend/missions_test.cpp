@@ -12,7 +12,7 @@ namespace {
 using MissionPlay = MenuTest;
 
 TEST(MissionBook, GivesEveryCharacterItsOwnLinesTheFormsThatItUnlocksAndALevelUp) {
-  std::set<std::string> lines;
+  std::set<std::string_view> lines;
   std::set<std::pair<int, int>> stories;
   for (int character = 1; character <= kCharacterCount; ++character) {
     SCOPED_TRACE(character);
@@ -23,7 +23,7 @@ TEST(MissionBook, GivesEveryCharacterItsOwnLinesTheFormsThatItUnlocksAndALevelUp
     bool levelsUp = false;
     for (int level = 1; level <= kMissionsPerCharacter; ++level) {
       const FightData fight = mission(level).fight;
-      lines.insert({fight.HeroDialogue, fight.EnemyDialogue});
+      lines.insert({fight.HeroDialogue.Text(), fight.EnemyDialogue.Text()});
       if (mission(level).story > 0) stories.emplace(character, mission(level).story);
       if (!fight._enableLvlUp) continue;
       levelsUp = true;
@@ -111,6 +111,16 @@ TEST_F(MissionPlay, ALossOpensNothingButTheNextWinOfAnyKindDoes) {
   ASSERT_EQ(Fight(Skill::Perfect).result, FightResult::Win);
   EXPECT_FALSE(run->game.act->_withCustomData);
   EXPECT_TRUE(PlayerProgressScript::Player_Opened(10));
+}
+
+TEST_F(MissionPlay, TheMissionsOwnLinesAreSpokenInThePlayersLanguage) {
+  ASSERT_TRUE(Press({"OpenLanguagePanel", "Changeto:6"}));
+  ASSERT_TRUE(OpenMissionsOf(1));
+  ASSERT_TRUE(Press({"SendFightData:1-1", "ConfirmationButton"}));
+  Autoplayer player(*run, Skill::Perfect);
+  for (const char* words : {"Weiche", "Es ist"}) {
+    EXPECT_TRUE(player.PlayUntil([words] { return ReadScreen().HasText(words); }, 30)) << words;
+  }
 }
 
 TEST_F(MissionPlay, TheOverlayNamesTheCharacterWhoseMissionsAreShown) {

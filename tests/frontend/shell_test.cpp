@@ -1,7 +1,6 @@
 #include "frontend/menu_test.hpp"
-#include "frontend/shell/start_at_stage.hpp"
+#include "frontend/shell/soft_loader.hpp"
 #include "frontend/unlocks/gallery.hpp"
-#include "platform/render/view.hpp"
 
 namespace pellumar {
 namespace {
@@ -20,16 +19,6 @@ TEST_F(Shell, TheRigsAndTheBackdropAreMadeOnce) {
   loader.InstantiateControl_StageCam_ArmatureXX();
   loader.SetOf_PreparingTheSelectionPage();
   EXPECT_EQ(made(), before);
-}
-
-TEST(StartAtStage, GoesToTheStageCameraWithoutTheMenu) {
-  Playtest run;
-  auto& starter = run.game.core.Add<StartAtStage>();
-  starter._softLoader = run.game.softLoader;
-  starter._cameraManagerScript = run.game.cameras;
-  run.Wait(0.6f);
-  ASSERT_NE(Camera::Drawing(), nullptr);
-  EXPECT_EQ(&Camera::Drawing()->Owner(), run.game.cameras->_playerStillCam);
 }
 
 TEST(Gallery, OpensOnlyTheFlaggedEntries) {

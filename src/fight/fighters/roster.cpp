@@ -1,8 +1,7 @@
 #include "fight/fighters/roster.hpp"
 
-#include <deque>
-
 #include "fight/fighters/animator_contract.hpp"
+#include "localisation/caption_pairs.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/json.hpp"
 #include "platform/render/model.hpp"
@@ -30,13 +29,7 @@ FighterStatistics ReadStatistics(const JsonValue& fighter) {
 enum class Words { Title, IntroLine };
 
 Caption ReadWords(std::string_view id, Words words) {
-  static std::deque<std::string> texts;  // a caption only points at its texts
-  const auto in = [id, words](const char* language) {
-    const JsonValue pair = File("fighters/lines.json")[id][language];
-    if (pair.Items().size() != 2) pair.Reject("must be a title and a line");
-    return texts.emplace_back(pair.Items()[static_cast<int>(words)].As<std::string>()).c_str();
-  };
-  return {in("en"), in("id"), in("ms"), in("fil"), in("pt"), in("de")};
+  return ReadCaptionOfPair(File("fighters/lines.json")[id], static_cast<int>(words));
 }
 
 RosterEntry ReadEntry(std::string_view id) {

@@ -120,8 +120,8 @@ void LvlUpOptionsScript::WriteActOptions() {
   ACTVersusScript& act = *_newPoolManager->_vsAct_Script;
   act._withCustomData = true;
   act._customIntro = true;
-  act.EnemyIntroDialogue = EnemyDialogue;
-  act.PlayerIntroDialogue = HeroDialogue;
+  act.EnemyIntroDialogue = EnemyDialogue.Text();
+  act.PlayerIntroDialogue = HeroDialogue.Text();
   act.GameCanLevelUp = _enableLvlUp;
   act._addedDifficulties = _difficulty;
 }

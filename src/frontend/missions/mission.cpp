@@ -2,6 +2,7 @@
 
 #include "frontend/menu/stage_numbers.hpp"
 #include "frontend/missions/card_draw.hpp"
+#include "localisation/caption_pairs.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/json.hpp"
 
@@ -72,7 +73,7 @@ void ReadCardSpin(const JsonValue& entry, FightData& fight) {
   if (!CanDraw(fight._nomorTarget, fight._chanceNumber)) entry["range"].Reject("cannot draw the wanted card");
 }
 
-Mission ReadMission(MissionKey key, const JsonValue& entry) {
+Mission ReadMission(MissionKey key, const JsonValue& entry, const JsonValue& lines) {
   Mission mission;
   FightData& fight = mission.fight;
   fight._OpenLvlLock = key;
@@ -85,8 +86,8 @@ Mission ReadMission(MissionKey key, const JsonValue& entry) {
   fight._stageNumber = ReadNumber(entry["stage"], kMenuStageCount);
   fight._difficulty = entry.Get<float>("difficulty");
   if (fight._difficulty <= 0) entry["difficulty"].Reject("must be above 0");
-  fight.EnemyDialogue = entry.Get<std::string>("enemySays");
-  fight.HeroDialogue = entry.Get<std::string>("heroSays");
+  fight.EnemyDialogue = ReadCaptionOfPair(lines, 0);
+  fight.HeroDialogue = ReadCaptionOfPair(lines, 1);
   if (key.mission > 1) ReadCardSpin(entry["cards"], fight);
   if (entry.Has("deltas")) mission.deltas = ReadDeltas(entry["deltas"]);
   if (entry.Has("story")) {
@@ -102,10 +103,11 @@ std::vector<Mission> ReadMissions(const JsonValue& book) {
   for (const auto& member : book.Members()) {
     if (!MissionKey::Parse(member.first)) member.second.Reject("is no mission key, \"1-1\" to \"14-4\"");
   }
+  const JsonValue lines = JsonValue::Load("mission_lines.json");
   std::vector<Mission> missions;
   for (int index = 0; index < MissionKey::kCount; ++index) {
     const MissionKey key = MissionKey::AtIndex(index);
-    missions.push_back(ReadMission(key, book[key.Text()]));
+    missions.push_back(ReadMission(key, book[key.Text()], lines[key.Text()]));
   }
   return missions;
 }

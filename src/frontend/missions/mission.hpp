@@ -1,10 +1,10 @@
-// The 56 missions, as assets/missions.json has them.
+// The 56 missions, as assets/missions.json and assets/mission_lines.json have them.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "fight/battle/mission_deltas.hpp"
+#include "localisation/caption.hpp"
 #include "progress/mission_key.hpp"
 
 namespace pellumar {
@@ -19,8 +19,8 @@ struct FightData {
   int _stageNumber = 1;
   bool _enableLvlUp = false;
   float _difficulty = 1.25f;
-  std::string HeroDialogue = "I will win";
-  std::string EnemyDialogue = "You better get ready";
+  Caption HeroDialogue{"I will win"};
+  Caption EnemyDialogue{"You better get ready"};
 
   // The card spin that comes before missions 2 to 4.
   int _chanceNumber = 0;   // the upper end of the draw

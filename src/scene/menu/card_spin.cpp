@@ -95,7 +95,7 @@ void BuildCardSpin(GameScene& game) {
       *(game.pageSuspend->_collectionPage3Container = &AddGroup(*record._collectionPage3, "Table"));
   AddPageTitle(page, kTitle);
   AddBackButton(game, page, "ShowMissionList", [&record] { record.ShowMissionList(); });
-  Object& panel = AddPanel(page, CollectionPanelSpot());
+  Object& panel = Rising(AddPanel(page, CollectionPanelSpot()));
   AddLabel(panel, kRule, type::kBody.OnOneLine(), Across(anchor::kTop, -40, 70, 50));
 
   CardTable table;

@@ -34,7 +34,7 @@ void BuildCollectionPage(GameScene& game) {
   AddPageTitle(page, Wording::Through<CollectionCardLanguage>(CollectionCardLanguage::SelectHero));
   AddBackButton(game, page, "BackToFront", [&menu] { menu.BackToFront(); });
 
-  Object& panel = *(picker._charSelectorContainer = &AddPanel(page, CollectionPanelSpot()));
+  Object& panel = *(picker._charSelectorContainer = &Rising(AddPanel(page, CollectionPanelSpot())));
   for (int character = 1; character <= kCharacterCount; ++character) AddCard(game, picker, panel, character);
   picker._nextButton =
       &AddButton(panel, "PickACharToOpen",

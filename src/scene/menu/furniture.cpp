@@ -2,6 +2,7 @@
 
 #include "fight/audio/audio_manager.hpp"
 #include "fight/hud/effects_switch.hpp"
+#include "scene/kit/slide_in.hpp"
 
 namespace pellumar {
 
@@ -47,6 +48,8 @@ void AddStageButton(Object& page, std::string name, int stage, PressAction actio
   AddNamePlate(tile, StageName(stage), At(anchor::kBottomLeft, {14, 14}, {360, 72}));
   AddPicture(tile, icon::kPlay, At(anchor::kBottomRight, {-20, 14}, {80, 80}), palette::kAmber);
 }
+
+Object& Rising(Object& panel) { return panel.Add<SlideIn>(Vec2(0, -70)).Owner(); }
 
 Image& AddMark(Object& tile) { return AddPicture(tile, skin::kFrameGlow, Inset(-24), kUnmarked); }
 

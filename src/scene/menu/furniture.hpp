@@ -27,6 +27,8 @@ Object& AddPageTitle(Object& page, const Wording& title);
 Object& AddBackButton(GameScene& game, Object& page, std::string name, PressAction action);
 // One of the column of three that stands between a versus pair.
 void AddStageButton(Object& page, std::string name, int stage, PressAction action);
+// Makes a page's panel rise into place each time that it is shown.
+Object& Rising(Object& panel);
 // A glow round a tile or a card, which a script marks by giving it a colour.
 Image& AddMark(Object& tile);
 // A shade that leaves what is locked in view, with a padlock at `spot`.

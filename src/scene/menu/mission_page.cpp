@@ -127,7 +127,7 @@ LockedButton AddMissionRow(GameScene& game, Object& panel, const Mission& missio
 }
 
 void AddMissionLists(GameScene& game, Object& page) {
-  Object& panel = *(game.missionRecord->_collectionPage2 = &AddPanel(page, CollectionPanelSpot()));
+  Object& panel = *(game.missionRecord->_collectionPage2 = &Rising(AddPanel(page, CollectionPanelSpot())));
   auto& locker = panel.Add<CollectionPageLocker>();
   for (Object*& list : game.mainMenu->_hero_Mission) list = &AddHiddenGroup(panel, "Missions");
   for (const Mission& mission : Missions()) {

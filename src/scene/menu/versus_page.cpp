@@ -73,7 +73,7 @@ Spot CastSpot(int character) {
 }
 
 void AddCast(const VersusPage& page, Object& parent) {
-  Object& panel = AddPanel(parent, Centred({610, 626}, {0, 44}));
+  Object& panel = Rising(AddPanel(parent, Centred({610, 626}, {0, 44})));
   for (int character = 1; character <= kCharacterCount; ++character) {
     const LockedButton tile =
         AddLockableTile(page, panel, fmt::format("charButton:{}", character), {character, 1},
