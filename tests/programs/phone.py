@@ -1,0 +1,137 @@
+"""Debian's Chromium as a touch phone, driven over its DevTools pipe, with a server for the game's files."""
+
+import base64
+import fcntl
+import functools
+import http.server
+import json
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+
+class Site(http.server.ThreadingHTTPServer):
+    """Serves a folder on the loopback address, but for the files named in `missing`."""
+
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def do_GET(self):
+            if self.path.lstrip("/") in self.server.missing:
+                self.send_error(404)
+            else:
+                super().do_GET()
+
+        def end_headers(self):
+            self.send_header("Cache-Control", "no-store")
+            super().end_headers()
+
+        def log_message(self, *_):
+            pass
+
+    def __init__(self, folder):
+        super().__init__(("127.0.0.1", 0), functools.partial(self.Handler, directory=folder))
+        self.missing = set()
+        self.url = f"http://127.0.0.1:{self.server_port}/"
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def handle_error(self, *_):
+        """A page that gives up on one file drops the others in mid-download."""
+
+
+class Phone:
+    def __init__(self, size, language="en-US"):
+        self.size = size
+        self._language = language
+        self._profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
+        browser_reads, self._commands = os.pipe()
+        self._answers, browser_writes = os.pipe()
+
+        def pipe_on_3_and_4():
+            for source, target in [(fcntl.fcntl(end, fcntl.F_DUPFD, 10), 3 + i)
+                                   for i, end in enumerate((browser_reads, browser_writes))]:
+                os.dup2(source, target)
+
+        flags = ["--headless", "--remote-debugging-pipe", f"--user-data-dir={self._profile.name}", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        self._browser = subprocess.Popen([shutil.which("chromium"), *flags], preexec_fn=pipe_on_3_and_4,
+                                         close_fds=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(browser_reads)
+        os.close(browser_writes)
+        self._unread = b""
+        self._calls = 0
+        self._tab = self._session = None
+        self.errors = []
+
+    def quit(self):
+        self._browser.terminate()
+        self._browser.wait()
+        os.close(self._commands)
+        os.close(self._answers)
+        self._profile.cleanup()
+
+    def call(self, method, **params):
+        self._calls += 1
+        message = {"id": self._calls, "method": method, "params": params}
+        if not method.startswith("Target."):
+            message["sessionId"] = self._session
+        os.write(self._commands, json.dumps(message).encode() + b"\0")
+        while True:
+            answer = self._read()
+            if answer.get("method") == "Runtime.exceptionThrown":
+                self.errors.append(answer["params"]["exceptionDetails"])
+            if answer.get("id") == self._calls:
+                assert "error" not in answer, f"{method}: {answer['error']}"
+                return answer["result"]
+
+    def _read(self):
+        while b"\0" not in self._unread:
+            assert select.select([self._answers], [], [], 180)[0], "the browser does not answer"
+            received = os.read(self._answers, 1 << 20)
+            assert received, "the browser has gone"
+            self._unread += received
+        message, _, self._unread = self._unread.partition(b"\0")
+        return json.loads(message)
+
+    def open(self, url, before_page=""):
+        """Opens the address in a new tab, and closes the tab before."""
+        old_tab, self._tab = self._tab, self.call("Target.createTarget", url="about:blank")["targetId"]
+        if old_tab:
+            self.call("Target.closeTarget", targetId=old_tab)
+        self._session = self.call("Target.attachToTarget", targetId=self._tab, flatten=True)["sessionId"]
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.hold(self.size)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.call("Emulation.setUserAgentOverride", userAgent="Android phone", acceptLanguage=self._language)
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=before_page)
+        self.call("Page.navigate", url=url)
+
+    def hold(self, size):
+        self.call("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1], deviceScaleFactor=1, mobile=True)
+
+    def evaluate(self, script):
+        return self.call("Runtime.evaluate", expression=script, awaitPromise=True, returnByValue=True)["result"].get(
+            "value")
+
+    def wait_for(self, what, condition, seconds=120):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            assert time.monotonic() < deadline, f"timed out waiting for {what}; page errors: {self.errors}"
+            time.sleep(0.05)
+
+    def tap(self, *spots):
+        """One finger for each spot, all down at once."""
+        fingers = [{"x": x, "y": y, "id": finger} for finger, (x, y) in enumerate(spots)]
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def shot(self, path):
+        Path(path).parent.mkdir(parents=True, exist_ok=True)
+        Path(path).write_bytes(base64.b64decode(self.call("Page.captureScreenshot")["data"]))
