@@ -1,21 +1,30 @@
-# The browser build: site/ is a folder of static files that any web server can host.
-set(site ${CMAKE_BINARY_DIR}/site)
+# The browser build. A site is a folder of static files that any web server can host.
 set(page ${CMAKE_SOURCE_DIR}/src/app/page)
-
-add_executable(pellumar src/app/browser_main.cpp)
-target_link_libraries(pellumar PRIVATE scene idbfs.js)
-target_link_options(
-  pellumar PRIVATE
-  --no-entry -sMODULARIZE -sEXPORT_NAME=loadPellumar -sENVIRONMENT=web
-  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB
-  "SHELL:--pre-js ${page}/exports.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")
-
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
-set_target_properties(pellumar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} LINK_DEPENDS "${assets};${page}/exports.js")
 
-foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js assets/ui/icon.png assets/ui/logo.png)
-  cmake_path(GET file FILENAME name)
-  configure_file(${file} ${site}/${name} COPYONLY)
-endforeach()
+function(add_site name)
+  set(folder ${CMAKE_BINARY_DIR}/${name})
+  add_executable(pellumar-${name} src/app/browser_main.cpp ${ARGN})
+  target_link_libraries(pellumar-${name} PRIVATE scene idbfs.js)
+  target_link_options(
+    pellumar-${name} PRIVATE
+    --no-entry -sMODULARIZE -sEXPORT_NAME=loadPellumar -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB
+    "SHELL:--pre-js ${page}/exports.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")
+  set_target_properties(
+    pellumar-${name} PROPERTIES
+    OUTPUT_NAME pellumar
+    RUNTIME_OUTPUT_DIRECTORY ${folder}
+    LINK_DEPENDS "${assets};${page}/exports.js")
+
+  foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js
+               assets/ui/icon.png assets/ui/logo.png)
+    cmake_path(GET file FILENAME copy)
+    configure_file(${file} ${folder}/${copy} COPYONLY)
+  endforeach()
+endfunction()
+
+add_site(site)
+add_site(probed-site tests/programs/browser_probe.cpp src/devtools/playtest/screen_reader.cpp)

@@ -170,6 +170,7 @@ function watchForInterruptions() {
   canvas.addEventListener('webglcontextlost', (event) => {
     event.preventDefault();
     contextLost = true;
+    followVisibility();
     game._ForgetGraphics();
   });
   canvas.addEventListener('webglcontextrestored', () => {

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Plays the browser build on an emulated touch phone. Screenshots are left in build/web/shots/."""
+
+import gzip
+import time
+import unittest
+from pathlib import Path
+
+from phone import Phone, Site
+
+WEB = Path(__file__).resolve().parents[2] / "build" / "web"
+SIDEWAYS, UPRIGHT = (720, 330), (330, 720)
+COLOUR_BUTTONS = ["XRedButtonPush", "XGreenButtonPush", "XYellowButtonPush"]
+
+# How many colours a coarse copy of the game's next frame has: one if it draws nothing.
+COLOURS_DRAWN = """new Promise((resolve) => requestAnimationFrame(() => {
+  const copy = new OffscreenCanvas(32, 16).getContext('2d');
+  copy.drawImage(canvas, 0, 0, 32, 16);
+  resolve(new Set(new Uint32Array(copy.getImageData(0, 0, 32, 16).data.buffer)).size);
+}))"""
+
+
+class BrowserTest(unittest.TestCase):
+    def start(self, site, language="en-US"):
+        self.site = Site(WEB / site)
+        self.phone = Phone(SIDEWAYS, language)
+        self.addCleanup(self.site.server_close)
+        self.addCleanup(self.site.shutdown)
+        self.addCleanup(self.phone.quit)
+
+    def shot(self, name):
+        self.phone.shot(WEB / "shots" / f"{name}.png")
+
+    def wait_for_page_text(self, text):
+        self.phone.wait_for(f'"{text}"', lambda: text in (self.phone.evaluate("document.body.innerText") or ""))
+
+    def wait_until_drawing(self):
+        self.phone.wait_for("a picture", lambda: (self.phone.evaluate(COLOURS_DRAWN) or 0) > 50)
+
+
+class PageTest(BrowserTest):
+    """The files that players get."""
+
+    def setUp(self):
+        self.start("site")
+
+    def test_the_download_is_at_most_15_mb_when_compressed(self):
+        size = sum(len(gzip.compress(file.read_bytes())) for file in (WEB / "site").iterdir())
+        print(f"The download is {size / 1e6:.1f} MB when compressed.")
+        self.assertLessEqual(size, 15e6)
+
+    def test_trouble_gives_a_plain_message(self):
+        self.phone.open(self.site.url, "HTMLCanvasElement.prototype.getContext = () => null")
+        self.wait_for_page_text("needs WebGL 2")
+
+        for file in ("pellumar.data", "pellumar.js"):
+            self.site.missing = {file}
+            self.phone.open(self.site.url)
+            self.wait_for_page_text("could not be downloaded")
+        self.shot("no_download")
+
+    def test_it_plays_with_blocked_storage(self):
+        self.phone.open(self.site.url, "indexedDB.open = () => { throw new DOMException('', 'SecurityError'); }")
+        self.wait_for_page_text("blocks storage")
+        self.wait_until_drawing()
+        self.shot("no_storage")
+        self.assertEqual(self.phone.errors, [])
+
+
+class PlayTest(BrowserTest):
+    def look(self):
+        nothing = {"texts": [], "buttons": {}, "frame": 0, "damage": 0}
+        return self.phone.evaluate("running && (game._Look(), game.seen)") or nothing
+
+    def wait_for_button(self, name):
+        self.phone.wait_for(name, lambda: name in self.look()["buttons"])
+
+    def press(self, name):
+        self.wait_for_button(name)
+        self.phone.tap(self.look()["buttons"][name])
+
+    def wait_for_text(self, text):
+        self.phone.wait_for(f'"{text}"', lambda: text in self.look()["texts"])
+
+    def assert_stands_still(self):
+        time.sleep(0.5)
+        frame = self.look()["frame"]
+        time.sleep(1)
+        self.assertEqual(self.look()["frame"], frame)
+        self.assertEqual(self.phone.evaluate("game.audioContext().state"), "suspended")
+
+    def land_a_hit(self):
+        """Gets past the dialogue, the offer and the tutorial, then drums on the colours with two thumbs."""
+        turn = 0
+
+        def step():
+            nonlocal turn
+            seen = self.look()
+            for name in ("SpeedWrite", "DialogueEndButton", "DisMissTheAds", "SkipTutorialButton"):
+                if name in seen["buttons"]:
+                    self.phone.tap(seen["buttons"][name])
+                    return False
+            if COLOUR_BUTTONS[0] in seen["buttons"]:
+                turn += 1
+                # The thumb that comes down first rests on the stage: only the second can land the hit.
+                self.phone.tap((SIDEWAYS[0] / 2, SIDEWAYS[1] / 2), seen["buttons"][COLOUR_BUTTONS[turn % 3]])
+            return turn > 0 and seen["damage"] > 0
+
+        self.phone.wait_for("a hit", step, seconds=400)
+
+    def test_a_first_start_a_battle_and_a_return(self):
+        self.start("probed-site", "de-DE")
+        self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        self.phone.wait_for("sound", lambda: self.phone.evaluate("game.audioContext().state") == "running")
+        self.wait_for_text("Jetzt spielen")
+
+        self.wait_for_text("11")
+        self.press("LihatIklanUntukTambahSpin")
+        self.press("CloseAdvert")
+        self.wait_for_text("16")
+        self.shot("front_page")
+
+        self.press("QuickPlayNow")
+        self.land_a_hit()
+        self.shot("battle")
+        self.assertEqual(self.phone.evaluate("[scrollX, scrollY, visualViewport.scale]"), [0, 0, 1])
+
+        self.phone.hold(UPRIGHT)
+        self.wait_for_page_text("Dreh dein Handy")
+        self.assert_stands_still()
+        self.shot("upright")
+        self.phone.hold(SIDEWAYS)
+
+        self.phone.evaluate("var graphics = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');"
+                            "graphics.loseContext()")
+        self.assert_stands_still()
+        self.phone.evaluate("graphics.restoreContext()")
+        self.wait_until_drawing()
+
+        self.phone.evaluate("history.back()")
+        self.wait_for_button("ContinueGame")
+        self.shot("paused")
+
+        self.phone.call("Page.reload")
+        self.wait_for_button("QuickPlayNow")
+        self.wait_for_text("16")
+
+        self.phone.open(self.site.url)
+        self.wait_for_button("QuickPlayNow")
+        self.wait_for_text("16")
+        self.phone.tap((SIDEWAYS[0] / 2, 5))
+        self.phone.evaluate("history.back()")
+        self.press("ExitThisApp")
+        self.wait_for_page_text("Neu starten")
+        self.shot("quit")
+        self.assertEqual(self.phone.errors, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
