@@ -2,10 +2,14 @@
 //
 // Coroutines take their arguments by value and are never capturing lambdas. A sequence may also
 // `co_await` another one, which then runs as a part of it.
+//
+// GCC 12 destroys a lambda or a braced aggregate twice if it is written inside a `co_await` expression, so
+// one that owns anything (a handle, a string) goes into a local first.
 #pragma once
 
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -101,6 +105,8 @@ struct NextFrame : Seconds {
 // Tests the condition at once, and then once in each following frame.
 template <class Condition>
 class Until : public Wait {
+  static_assert(std::is_trivially_destructible_v<Condition>, "capture handles and strings by reference");
+
  public:
   explicit Until(Condition condition) : condition_(std::move(condition)) {}
 
