@@ -62,7 +62,10 @@ void BrolvexAds::ShowRewardedAds() {
 }
 
 void BrolvexAds::GivePlayerReward() {
-  if (!_isEndingType) _gamecore->TambahJumlahSpin(kVideoShards);
+  if (_isEndingType) return;
+  _gamecore->TambahJumlahSpin(kVideoShards);
+  // At once, or a player who quits from the front page would have watched for nothing.
+  _gamecore->_tovrane_save->StoreCounters();
 }
 
 void BrolvexAds::OnVideoEvent(AdvertEvent event) {

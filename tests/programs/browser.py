@@ -115,10 +115,11 @@ class PlayTest(BrowserTest):
         self.phone.wait_for("sound", lambda: self.phone.evaluate("game.audioContext().state") == "running")
         self.wait_for_text("Jetzt spielen")
 
-        self.wait_for_text("11")
+        self.wait_for_button("LihatIklanUntukTambahSpin")
+        earned = self.look()["shards"] + 5
         self.press("LihatIklanUntukTambahSpin")
         self.press("CloseAdvert")
-        self.wait_for_text("16")
+        self.wait_for_text(str(earned))
         self.shot("front_page")
 
         self.press("QuickPlayNow")
@@ -142,13 +143,14 @@ class PlayTest(BrowserTest):
         self.wait_for_button("ContinueGame")
         self.shot("paused")
 
+        # The banner pays a shard at each start, so the wallet may have grown.
         self.phone.call("Page.reload")
         self.wait_for_button("QuickPlayNow")
-        self.wait_for_text("16")
+        self.assertGreaterEqual(self.look()["shards"], earned)
 
         self.phone.open(self.site.url)
         self.wait_for_button("QuickPlayNow")
-        self.wait_for_text("16")
+        self.assertGreaterEqual(self.look()["shards"], earned)
         self.phone.tap((SIDEWAYS[0] / 2, 5))
         self.phone.evaluate("history.back()")
         self.press("ExitThisApp")

@@ -5,12 +5,15 @@
 
 #include "devtools/playtest/screen_reader.hpp"
 #include "fight/battle/battle_numbers.hpp"
+#include "fight/registry.hpp"
+#include "progress/save_record.hpp"
 
 namespace pellumar {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void Look() {
   nlohmann::json seen{{"texts", nlohmann::json::array()},
                       {"buttons", nlohmann::json::object()},
+                      {"shards", StaticScript::_tovrane_save ? StaticScript::_tovrane_save->CurrentSpin : 0},
                       {"frame", Time().frame},
                       {"damage", THEPLAYERSTATS::enemyHealth - THEPLAYERSTATS::enemyCurrentHealth}};
   const Screenful screen = ReadScreen();

@@ -74,6 +74,7 @@ TEST_F(Adverts, TheVideoPaysOnlyWhenWatchedToItsEnd) {
   EXPECT_EQ(Earned(), 0);
   ASSERT_TRUE(run.Press("CloseAdvert"));
   EXPECT_EQ(Earned(), 5);
+  EXPECT_EQ(Prefs().GetInt("CurrentSpin"), battle._jumlahSpin);
 }
 
 TEST_F(Adverts, TheOfferRunsIntoItsAdvertWhichIsThenSpentUntilTheMenuLoadsTheNext) {
