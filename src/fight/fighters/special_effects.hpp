@@ -10,7 +10,7 @@ namespace pellumar {
 // One part of the effect. It destroys its object once the menus are up, so a battle leaves none behind.
 class SPCPartSc_Brisal : public Component {
  public:
-  Object* _rayContainer = nullptr;  // unset in a part that only glows
+  Object* _rayContainer = nullptr;       // unset in a part that only glows
   Object* _disabledParticles = nullptr;  // goes off when the ray fires; may be unset
 
   void ActivateRay();
