@@ -54,6 +54,7 @@ Driver::~Driver() = default;
 void Driver::Frames(int count) {
   Root().Show();
   for (int i = 0; i < count && !engine_->HasQuit(); ++i) {
+    if (beforeFrame) beforeFrame();
     engine_->Frame(host_->NextFrameSeconds());
     if (afterFrame) afterFrame();
   }

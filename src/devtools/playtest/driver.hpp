@@ -26,7 +26,7 @@ class Driver {
   virtual ~Driver();
 
   // For whoever watches every frame, no matter who runs it.
-  std::function<void()> afterFrame;
+  std::function<void()> beforeFrame, afterFrame;
 
   Engine& GetEngine() { return *engine_; }
   // Shown at the first frame, so that switches can be set before anything is created.
