@@ -23,7 +23,7 @@ Sequence StaticScript::RegisterScripts() {
     _tovrane_save = &GameData->Get<TovraneSave>();
   }
   co_await EndOfFrame{};
-  if (_collectionPage) _lvlUpScript = &_collectionPage->Get<MissionRecord>();
+  _lvlUpScript = &_collectionPage->Get<MissionRecord>();
 }
 
 }  // namespace pellumar

@@ -35,6 +35,23 @@ TEST(AnimatorContract, NamesAnEventThatTheBattleWouldWaitForInVain) {
   }
 }
 
+TEST(AnimatorContract, NamesAStateThatWouldNotWaitForThePlayer) {
+  const FighterMotion& motion = LoadFighterMotion(false);
+  const struct {
+    const char *state, *breach;
+  } cases[]{
+      {"EnemyAttack3_hold", "needs \"EnemyAttack3\" to hold until \"OpponentAttackReady\""},
+      {"PlayerSpecial_hold", "needs \"PlayerSpecial\" to hold until \"SpecialAttackReady\""},
+      {"level_up_generate_one", "needs \"level_up_generate_one\" to lead on by \"GenerationSuccess\""},
+      {"Attack07", "needs \"Attack07\" to lead to \"Attack08\" by \"GoBE\""},
+  };
+  for (const auto& each : cases) {
+    StateMachine broken = motion.machine;
+    broken.states[broken.FindState(each.state)].transitions.front().conditions.clear();
+    EXPECT_EQ(FindBreachOfContract(broken, motion.attacks), each.breach);
+  }
+}
+
 }  // namespace
 
 }  // namespace pellumar

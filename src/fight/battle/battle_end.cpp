@@ -103,7 +103,7 @@ Sequence GAMECORESCRIPT::BackToFrontCoroutines() {
   camManager->BackToFrontMenuCamera();
   _lightManager->SelectionLight();
   _gateFolder->Hide();
-  if (_adsScript && !_adsScript->HoldsRewardedInterstitial()) _adsScript->LoadRewardedInterstitial();
+  if (!_adsScript->HoldsRewardedInterstitial()) _adsScript->LoadRewardedInterstitial();
   leaving_ = false;
 }
 

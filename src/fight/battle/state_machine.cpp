@@ -77,10 +77,10 @@ Sequence GAMECORESCRIPT::DisableAllActCouroutines() {
 void GAMECORESCRIPT::PlayFirstBeatUpMechanic() { RunInBattle(StartFirstBeatEmMechanicCoroutines(0)); }
 
 Sequence GAMECORESCRIPT::StartFirstBeatEmMechanicCoroutines(float TimeDelay) {
-  if (_interstisial_RewardShard) _interstisial_RewardShard->text = std::to_string(_interstitial_Reward);
+  _interstisial_RewardShard->text = std::to_string(_interstitial_Reward);
   _player_get_reward_Interstitial = false;
   _earnedReward_Interstitial_Container->Hide();
-  if (_adsScript && _adsScript->HoldsRewardedInterstitial()) {
+  if (_adsScript->HoldsRewardedInterstitial()) {
     haltedBecauseRewardInterstitial = true;
     RewardInterstitialContainer->Show();
   }
@@ -165,7 +165,7 @@ Sequence GAMECORESCRIPT::StartEnemyNormalAttackCoroutines(float EnemyAttackTimeD
   co_await Seconds{EnemyAttackTimeDelay};
   BackToFightingIdle();
   _enemyAttackFolder->Show();
-  if (EnemyAttackTextShake) EnemyAttackTextShake->Enable();
+  EnemyAttackTextShake->Enable();
 }
 
 void GAMECORESCRIPT::CalculateAfterReceivingAttack() { RunInBattle(CalculatesAfterEnemyNormalAttacks()); }

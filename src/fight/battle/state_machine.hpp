@@ -48,8 +48,8 @@ class GAMECORESCRIPT : public ShardWallet {
   LightingManagerScript* _lightManager = nullptr;
   ACTVersusScript* _vsAct_Script = nullptr;
   VFXManagerScript* _vfxManager = nullptr;
-  BattleAdverts* _adsScript = nullptr;        // without one, no advert is offered
-  Component* EnemyAttackTextShake = nullptr;  // may be unset
+  BattleAdverts* _adsScript = nullptr;
+  Component* EnemyAttackTextShake = nullptr;
   Component* splashScreenWhite = nullptr;
   std::array<Component*, 2> zoomlineScript{};
 
@@ -80,7 +80,7 @@ class GAMECORESCRIPT : public ShardWallet {
 
   Object* RewardInterstitialContainer = nullptr;  // the mid-battle offer
   Object* _earnedReward_Interstitial_Container = nullptr;
-  Label* _interstisial_RewardShard = nullptr;  // may be unset
+  Label* _interstisial_RewardShard = nullptr;
 
   bool _GodMode_True = false;
 

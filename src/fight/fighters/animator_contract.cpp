@@ -9,6 +9,7 @@ namespace pellumar {
 namespace {
 
 constexpr std::size_t kLongestBeatEm = 30;
+constexpr int kLongestChain = 3;  // of transitions from a state to its last event
 
 constexpr const char* kParameters[]{"GoBE",
                                     "OpponentAttackReady",
@@ -49,27 +50,75 @@ std::vector<Duty> Duties(std::span<const std::string> attacks) {
   return duties;
 }
 
-bool Raises(const StateMachine& machine, int index, std::span<const std::string_view> events, int stepsLeft) {
+// An event that a state must hold back until a parameter is set.
+struct Hold {
+  const char* state;
+  const char* parameter;
+  std::string_view event;
+};
+
+constexpr Hold kHolds[]{
+    {"EnemyAttack1", "OpponentAttackReady", "GetReaction"},
+    {"EnemyAttack2", "OpponentAttackReady", "GetReaction"},
+    {"EnemyAttack3", "OpponentAttackReady", "GetReaction"},
+    {"PlayerSpecial", "SpecialAttackReady", "DefenseHits"},
+};
+
+constexpr const char* kLevelUpOutcomes[]{"GenerationSuccess", "GenerationFailed", "ButtonPressSuccess",
+                                         "ButtonPressFailed"};
+
+bool Needs(const Transition& transition, int parameter) {
+  return std::any_of(transition.conditions.begin(), transition.conditions.end(),
+                     [parameter](const auto& each) { return each.parameter == parameter && each.value; });
+}
+
+template <class Test>
+bool AnyTransition(const AnimationState& state, Test test) {
+  return std::any_of(state.transitions.begin(), state.transitions.end(), test);
+}
+
+// Transitions that need the parameter `unset` are not taken.
+bool Raises(const StateMachine& machine, int index, std::span<const std::string_view> events, int stepsLeft,
+            int unset = -1) {
   const AnimationState& state = machine.states[index];
   for (const AnimationEvent& event : state.events) {
     if (!events.empty() && event.name == events.front()) events = events.subspan(1);
   }
   if (events.empty()) return true;
-  return stepsLeft > 0 &&
-         std::any_of(state.transitions.begin(), state.transitions.end(),
-                     [&](const Transition& next) { return Raises(machine, next.to, events, stepsLeft - 1); });
+  return stepsLeft > 0 && AnyTransition(state, [&](const Transition& next) {
+           return !Needs(next, unset) && Raises(machine, next.to, events, stepsLeft - 1, unset);
+         });
 }
 
-bool LeadsTo(const AnimationState& state, int next) {
-  return std::any_of(state.transitions.begin(), state.transitions.end(),
-                     [next](const Transition& transition) { return transition.to == next; });
+// The states and parameters are known to be there.
+std::optional<std::string> FindWrongTransition(const StateMachine& machine,
+                                               std::span<const std::string> attacks) {
+  for (const Hold& hold : kHolds) {
+    const int parameter = machine.FindParameter(hold.parameter);
+    if (!Raises(machine, machine.FindState(hold.state), {&hold.event, 1}, kLongestChain, parameter)) continue;
+    return fmt::format("needs \"{}\" to hold until \"{}\"", hold.state, hold.parameter);
+  }
+  const AnimationState& generating = machine.states[machine.FindState("level_up_generate_one")];
+  for (const char* outcome : kLevelUpOutcomes) {
+    const int parameter = machine.FindParameter(outcome);
+    if (AnyTransition(generating, [parameter](const Transition& next) { return Needs(next, parameter); }))
+      continue;
+    return fmt::format("needs \"{}\" to lead on by \"{}\"", generating.name, outcome);
+  }
+  for (std::size_t index = 1; index < attacks.size(); ++index) {
+    const auto chains = [&](const Transition& next) {
+      return next.to == machine.FindState(attacks[index]) && Needs(next, machine.FindParameter("GoBE"));
+    };
+    if (AnyTransition(machine.states[machine.FindState(attacks[index - 1])], chains)) continue;
+    return fmt::format("needs \"{}\" to lead to \"{}\" by \"GoBE\"", attacks[index - 1], attacks[index]);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> FindBreachOfContract(const StateMachine& machine,
                                                 std::span<const std::string> attacks) {
-  constexpr int kLongestChain = 3;
   if (attacks.size() < kLongestBeatEm) return fmt::format("needs {} attacks", kLongestBeatEm);
   for (const char* parameter : kParameters) {
     if (machine.FindParameter(parameter) < 0) return fmt::format("needs the parameter \"{}\"", parameter);
@@ -84,12 +133,7 @@ std::optional<std::string> FindBreachOfContract(const StateMachine& machine,
       return fmt::format("needs \"{}\" to raise {}", duty.state, duty.events[count - 1]);
     }
   }
-  for (std::size_t next = 1; next < attacks.size(); ++next) {
-    if (LeadsTo(machine.states[machine.FindState(attacks[next - 1])], machine.FindState(attacks[next])))
-      continue;
-    return fmt::format("needs \"{}\" to lead to \"{}\"", attacks[next - 1], attacks[next]);
-  }
-  return std::nullopt;
+  return FindWrongTransition(machine, attacks);
 }
 
 }  // namespace pellumar

@@ -40,7 +40,6 @@ void ActionAnimationManager::GetStageCharacterScripts() {
   NumberOfQueuedAnim = 0;
   BeatEmLimits::totalAttackAnimation = 0;
   delayActionCamChange = false;
-  _playerShieldResult = false;
   Run(LookUpFighters());
 }
 
@@ -232,7 +231,8 @@ void ActionAnimationManager::PlayDefenseHits(Side defender) {
 }
 
 void ActionAnimationManager::PlayBlockingAnimation(Side defender) {
-  ShowPlaying(defender, kDefenceStates[static_cast<int>(defenceAnimation_[defender])]);
+  if (defender == Side::Hero) heroCharScript->MakeMeshVisible();
+  AnimatorOf(defender).Play(kDefenceStates[static_cast<int>(defenceAnimation_[defender])]);
   _poolMan->ReactivateSkybox();
   _poolMan->ReactivateStage();
   _healthbarmanager->SubstractHealthFromSpecialDamage(defender);

@@ -13,8 +13,7 @@
 namespace pellumar {
 
 void NewPoolManager::SetChoosenChar_ToPlayMode() {
-  if (!fightUnderWay_)
-    fightStep_ = Run(ToPlayModeCoroutines(CurrentActiveHero, CurrentActiveEnemy, _setLvlUp));
+  if (!fightUnderWay_) fightStep_ = Run(ToPlayModeCoroutines(CurrentActiveHero, CurrentActiveEnemy, true));
 }
 
 void NewPoolManager::SetGeneratedChar_ToPlayMode() {
@@ -22,15 +21,16 @@ void NewPoolManager::SetGeneratedChar_ToPlayMode() {
 }
 
 // The fighters stay in the menu's view until the gate has shut.
-Sequence NewPoolManager::ToPlayModeCoroutines(Object* hero, Object* enemy, bool canLevelUp) {
+Sequence NewPoolManager::ToPlayModeCoroutines(Object* hero, Object* enemy, bool versus) {
   fightUnderWay_ = true;
   _vsAct_Script->_char_Player = hero;
   _vsAct_Script->_char_Enemy = enemy;
-  _vsAct_Script->GameCanLevelUp = canLevelUp;
+  _vsAct_Script->GameCanLevelUp = versus && _setLvlUp;
   _gateControl->CloseGate();
   co_await EndOfFrame{};
   enemy->MoveUnder(*_fightSpace_Enemy);
   hero->MoveUnder(*_fightSpace_Player);
+  if (versus) StaticScript::SelectOn = false;
   co_await Seconds{0.1f};
   StaticScript::SelectOn = false;
   _gamecore->ExecuteGameIntro();

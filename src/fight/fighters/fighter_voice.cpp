@@ -18,7 +18,9 @@ void PlayOn(SoundSource& source, const SoundClip* clip) {
 
 void FighterVoice::OnCreate() {
   _audiosource = &Owner().Get<SoundSource>();
+  // A level-up's form fights without an intro, and needs its cries too. Its line stays unspoken.
   RestartVoiceCycle();
+  _currentRandomizer = 0;
 }
 
 void FighterVoice::RestartVoiceCycle() {

@@ -106,7 +106,7 @@ class NewPoolManager : public StageSwitcher {
   Sequence EmptyFrontPage(Side side);
   Sequence Place(Object* character, Object* place, bool generated);
 
-  Sequence ToPlayModeCoroutines(Object* hero, Object* enemy, bool canLevelUp);
+  Sequence ToPlayModeCoroutines(Object* hero, Object* enemy, bool versus);
   Sequence ChangingLevelUpCharacterCoroutines();
 
   int spawnsAsked_ = 0;

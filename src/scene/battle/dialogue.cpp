@@ -33,7 +33,6 @@ DialogueManager::Box AddBox(Object& dialogue, DialogueManager& manager, Side sid
   writer._diamanager = &manager;
   writer.ThisTextField = &line;
   writer.side = side;
-  writer._writeSpeed = 0.045f;
   writer.clicks = AddClicks(panel, "effects/type_", 0.6f);
   return {&Hidden(panel), &portrait.picture, &name, &title, &writer};
 }
