@@ -86,6 +86,7 @@ Answer FightCommand(Playtest& playtest, const Words& words) {
 
   Autoplayer player(playtest, static_cast<Skill>(skill - kSkills.begin()));
   const FightReport& report = player.Play(*seconds);
+  if (report.result != FightResult::Running) playtest.Wait(0.5f);  // the end screen slides in
   Answer phases = Answer::array();
   for (const Phase phase : report.phases) phases.push_back(kPhases[static_cast<int>(phase)]);
   return {{"result", kResults[static_cast<int>(report.result)]},
