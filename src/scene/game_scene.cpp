@@ -8,6 +8,7 @@
 #include "scene/minigames/mini_games.hpp"
 #include "scene/older_menu/older_menu.hpp"
 #include "scene/progress/progress.hpp"
+#include "scene/rehearsal.hpp"
 #include "scene/screen_fit.hpp"
 
 namespace pellumar {
@@ -38,6 +39,7 @@ GameScene::GameScene(Object& sceneRoot)
   BuildMenus(*this);
   BuildOlderMenu(*this);
   RaiseSaveNotice(*this);
+  BuildRehearsal(*this);
 }
 
 }  // namespace pellumar

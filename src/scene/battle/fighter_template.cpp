@@ -130,7 +130,6 @@ void BuildFighter(Object& root, const std::string& id) {
 }  // namespace
 
 ObjectTemplate FighterTemplate(const std::string& id) {
-  RosterEntryOf(id);  // so that a fault in the roster shows at the start, and not at the fighter's first use
   return {id, [id](Object& root) { BuildFighter(root, id); }};
 }
 
