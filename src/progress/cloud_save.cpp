@@ -76,8 +76,9 @@ void SavingUtilities::OnSavedGameDataRead(CloudStatus status, const std::string&
   SetStatus("DATA READING");
   const bool slotWasEmpty = !MergeCloudBytes(bytes);
   slotIsMerged_ = true;
-  if (slotWasEmpty) {
-    _jsonDataReceived = std::string("0");
+  if (slotWasEmpty) _jsonDataReceived = std::string("0");
+  // Only a slot that was never written gives the record a date: rejected bytes change nothing in it.
+  if (bytes.empty()) {
     const StateSaver blank;
     _tovrane_save->date = blank.date;
     _tovrane_save->month = blank.month;

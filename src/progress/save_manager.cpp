@@ -105,6 +105,8 @@ Sequence SavingUtilities::LoadFromTallybookCoroutines() {
   if (!Prefs().Has(kEffectsKey)) Prefs().SetInt(kEffectsKey, 1);
   co_await EndOfFrame{};
   if (Prefs().GetInt(kEffectsKey) != 1) TurnOFF_VFX();
+  // From the record, not from "CurrentSpin": a banner may have paid since the load, and the card spin writes
+  // the mirror back into the record.
   _gamecore->_jumlahSpin = _tovrane_save->CurrentSpin;
 }
 

@@ -40,13 +40,28 @@ TEST_F(Saving, AFirstRunAsksOnceAndARestartBringsEverythingBack) {
   EXPECT_EQ(UserLanguageScript::shownLanguage, Language::German);
 }
 
-TEST_F(Saving, ASecondDeviceTakesTheSlotsProgress) {
+TEST_F(Saving, ASecondDeviceTakesTheSlotsProgressAndGivesItsOwnBack) {
   Put(kSlot, kOtherDevice);
   Playtest& run = Launch();
   ASSERT_TRUE(ReachFrontPage(run));
   EXPECT_TRUE(PlayerProgressScript::Player_Opened(12));
   EXPECT_EQ(Record().CurrentSpin, 4);
   EXPECT_EQ(run.game.gamecore->_jumlahSpin, 4);
+  run.game.gamecore->TambahJumlahSpin(50);
+  run.game.gamecore->Unlocking(kWonHere);
+  Save();
+  const std::string slot = File(kSlot);
+  Quit();
+
+  // The other device has kept its own preferences, and has not won this device's mission.
+  Phone other;
+  other.Put(kSlot, slot);
+  other.Put("preferences.json", R"({"Pellumar":"0","RightChar":8193,"TotalSpin":400,"CurrentSpin":4})");
+  ASSERT_TRUE(ReachFrontPage(other.Launch()));
+  EXPECT_TRUE(PlayerProgressScript::Player_Opened(3));
+  EXPECT_TRUE(PlayerProgressScript::Player_Opened(12));
+  EXPECT_EQ(other.Record().TotalSpin, StateSaver::Parse(slot)->TotalSpin);
+  EXPECT_EQ(other.Record().CurrentSpin, StateSaver::Parse(slot)->CurrentSpin);
 }
 
 TEST_F(Saving, ASlotThatIsNoRecordIsKeptAsideAndCountsAsEmpty) {
@@ -56,6 +71,22 @@ TEST_F(Saving, ASlotThatIsNoRecordIsKeptAsideAndCountsAsEmpty) {
   EXPECT_EQ(Record().LeftCharOpened, 1);
   EXPECT_EQ(File(SavingUtilities::kRejectedSaveFile), kDamaged);
   EXPECT_EQ(Slot().TotalSpin, 11);
+}
+
+TEST_F(Saving, ALaterSlotThatIsNoRecordChangesNothingInTheRecord) {
+  Put(kSlot, R"({"month":6,"TotalSpin":40,"CurrentSpin":40})");
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  const SaveRecord loaded = Record();
+  ASSERT_EQ(loaded.month, 6);
+
+  constexpr std::string_view kDamaged = R"({"LeftOpen":255,"month":2,"TotalSpin":"many"})";
+  Put(kSlot, kDamaged);
+  run.game.saveManager->SignIn();
+  run.Wait(0.5f);
+  EXPECT_EQ(Record(), loaded);
+  EXPECT_EQ(File(SavingUtilities::kRejectedSaveFile), kDamaged);
+  EXPECT_EQ(File(kSlot), StateSaver::Of(loaded).Text());
 }
 
 TEST_F(Saving, SenselessPreferencesGiveAPlayableGame) {
