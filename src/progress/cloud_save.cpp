@@ -24,6 +24,7 @@ void SavingUtilities::LoadCloudData() {
   } else {
     OfferRetry(Purpose::Loading);
     SetStatus("LOAD ERROR");
+    cloudFailed_ = true;
     LoadGameDataFromTallybook();
   }
 }
@@ -59,6 +60,7 @@ void SavingUtilities::OnSavedGameOpened(CloudStatus status, const SaveSlot& game
     SetStatus("ERROR NO 3-m");
   } else {
     SetStatus(_cloudsavenotif ? fmt::format("Error Saving{}", NameOf(status)) : "ERROR NO 3-b");
+    cloudFailed_ = true;
   }
   LoadGameDataFromTallybook();
 }
@@ -74,6 +76,7 @@ void SavingUtilities::OnSavedGameDataRead(CloudStatus status, const std::string&
                                           Purpose purpose) {
   if (status != CloudStatus::Done) return OfferRetry(purpose);
   SetStatus("DATA READING");
+  cloudFailed_ = false;
   const bool slotWasEmpty = !MergeCloudBytes(bytes);
   slotIsMerged_ = true;
   if (slotWasEmpty) _jsonDataReceived = std::string("0");

@@ -55,6 +55,8 @@ class SavingUtilities : public Component {
   // over; a failure shows a retry page instead.
   void SaveData();
   void SaveRetry() { Run(SaveRetry_Coroutines(2)); }
+  // The saved data came from this device alone, after a step of the cloud's load had failed.
+  bool LoadedWithoutTheCloud() const { return cloudFailed_; }
 
  private:
   // Each request carries its own, since a load and a save may be under way together.
@@ -85,6 +87,7 @@ class SavingUtilities : public Component {
 
   bool recordIsLive_ = false;  // from then on the preferences can only be as new as the record
   bool slotIsMerged_ = false;  // until then a commit could overwrite another device's progress
+  bool cloudFailed_ = false;
 };
 
 }  // namespace pellumar

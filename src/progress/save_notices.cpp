@@ -34,7 +34,7 @@ Sequence CloudSaveNotificationScript::StartShowingMessage() {
 Sequence CloudSaveNotificationScript::ShowSuccessMessage() {
   co_await Until{[] { return SavingUtilities::isCloudDataLoaded; }};
   whileWaiting->Hide();
-  _success_showing_text->Show();
+  (_saver->LoadedWithoutTheCloud() ? failureText : _success_showing_text)->Show();
   co_await Seconds{2};
   Owner().Destroy();
 }

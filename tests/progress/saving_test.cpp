@@ -106,7 +106,7 @@ TEST_F(Saving, NobodyCanStoreTheEmptyRecordBeforeItIsLoaded) {
   EXPECT_TRUE(run.game.gameData->IsShown());
 }
 
-TEST_F(Saving, TheNoticeRetriesAFailedLoadAndClaimsSuccessOnlyThen) {
+TEST_F(Saving, TheNoticeRetriesAFailedLoadAndClaimsSuccessOnlyAfterIt) {
   const auto claimsSuccess = [] { return ReadScreen().HasText("SUCCESSFULLY LOADED"); };
   Playtest& skipping = Launch();
   Service("cloud sign-in");
@@ -114,6 +114,14 @@ TEST_F(Saving, TheNoticeRetriesAFailedLoadAndClaimsSuccessOnlyThen) {
   ASSERT_TRUE(skipping.Press("ContinueWithoutSave"));
   EXPECT_FALSE(skipping.WaitUntil(claimsSuccess, 1.1f));
   EXPECT_TRUE(FindButton("QuickPlayNow"));
+  Prefs().EraseAll();
+
+  // The data on the device does for the menu, but it is not the cloud's.
+  Playtest& falling = Launch();
+  Service("cloud open");
+  EXPECT_TRUE(falling.WaitUntil([] { return ReadScreen().HasText("Failed to connect"); }, 8));
+  EXPECT_FALSE(claimsSuccess());
+  EXPECT_TRUE(falling.Press("QuickPlayNow", 2.5f));
   Prefs().EraseAll();
 
   Put(kSlot, kOtherDevice);

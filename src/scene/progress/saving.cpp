@@ -82,6 +82,8 @@ void BuildSaveNotice(GameScene& game) {
   AddLongWait(game, notice);
   notice._success_showing_text =
       &Hidden(AddToast(overlay, Cloud::_success, type::kHeading.Sized(44), icon::kTick, palette::kGreen));
+  notice.failureText =
+      &Hidden(AddToast(overlay, Cloud::_unable, type::kBody.Sized(36), icon::kClose, palette::kRed));
 
   game.saveManager->_cloudsavenotif = &notice;
   game.saveNotice = &notice;
