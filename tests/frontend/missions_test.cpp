@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
+#include <map>
 #include <set>
 
 #include "fight/battle/act.hpp"
 #include "frontend/menu_test.hpp"
 #include "frontend/missions/launcher.hpp"
+#include "frontend/shell/soft_loader.hpp"
+#include "frontend/unlocks/lock_opener.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/json.hpp"
 
@@ -10,6 +15,25 @@ namespace pellumar {
 namespace {
 
 using MissionPlay = MenuTest;
+
+// What the flags have opened beyond a new player's, in words.
+std::string NewlyOpened(const UnlockFlags& flags) {
+  const UnlockFlags start;
+  std::vector<std::string> opened;
+  for (int index = 0; index < MissionKey::kCount; ++index) {
+    if (flags.missions[index] > start.missions[index])
+      opened.push_back("mission " + MissionKey::AtIndex(index).Text());
+  }
+  for (int character = 1; character <= kCharacterCount; ++character) {
+    if (flags.characters[character - 1] > start.characters[character - 1])
+      opened.push_back(fmt::format("fighter {}", character));
+  }
+  for (int index = 0; index < CharacterCode::kCount; ++index) {
+    if (flags.forms[index] > start.forms[index])
+      opened.push_back("form " + CharacterCode::AtIndex(index).Text());
+  }
+  return fmt::format("{}", fmt::join(opened, ", "));
+}
 
 TEST(MissionBook, GivesEveryCharacterItsOwnLinesTheFormsThatItUnlocksAndALevelUp) {
   std::set<std::string_view> lines;
@@ -99,6 +123,88 @@ TEST_F(MissionPlay, APerfectPlayerWinsThemAllAndARestartOpensWhatTheWinsDid) {
   EXPECT_THAT(live.characters, testing::Each(true));
   Restart();
   EXPECT_EQ(PlayerProgressScript::opened, live);
+}
+
+// A win's key, applied as a won battle applies it, and then stored and restored as a restart does.
+TEST_F(MissionPlay, EachKeyOpensTheSameThingsLiveAndAfterARestore) {
+  const std::map<std::string, std::string> opens{
+      {"1-1", ""},
+      {"1-2", "form 1b"},
+      {"1-3", ""},
+      {"1-4", "form 1c"},
+      {"2-1", "mission 2-2"},
+      {"2-2", "mission 2-3, form 2b"},
+      {"2-3", "mission 2-4"},
+      {"2-4", "form 2c"},
+      {"3-1", "mission 3-2, fighter 3"},
+      {"3-2", "mission 3-3, form 3b"},
+      {"3-3", "mission 3-4"},
+      {"3-4", "form 3c"},
+      {"4-1", "mission 4-2, fighter 4"},
+      {"4-2", "mission 4-3, form 4b"},
+      {"4-3", "mission 4-4"},
+      {"4-4", "form 4c"},
+      {"5-1", "mission 5-2, fighter 5"},
+      {"5-2", "mission 5-3, form 5b"},
+      {"5-3", "mission 5-4"},
+      {"5-4", "form 5c"},
+      {"6-1", "mission 6-2, fighter 6"},
+      {"6-2", "mission 6-3, form 6b"},
+      {"6-3", "mission 6-4"},
+      {"6-4", "form 6c"},
+      {"7-1", "mission 7-2, fighter 7"},
+      {"7-2", "mission 7-3, form 7b"},
+      {"7-3", "mission 7-4"},
+      {"7-4", "form 7c"},
+      {"8-1", ""},
+      {"8-2", "form 8b"},
+      {"8-3", ""},
+      {"8-4", "form 8c"},
+      {"9-1", "mission 9-2"},
+      {"9-2", "mission 9-3, form 9b"},
+      {"9-3", "mission 9-4"},
+      {"9-4", "form 9c"},
+      {"10-1", "mission 10-2, fighter 10"},
+      {"10-2", "mission 10-3, form 10b"},
+      {"10-3", "mission 10-4"},
+      {"10-4", "form 10c"},
+      {"11-1", "mission 11-2, fighter 11"},
+      {"11-2", "mission 11-3, form 11b"},
+      {"11-3", "mission 11-4"},
+      {"11-4", "form 11c"},
+      {"12-1", "mission 12-2, fighter 12"},
+      {"12-2", "mission 12-3, form 12b"},
+      {"12-3", "mission 12-4"},
+      {"12-4", "form 12c"},
+      {"13-1", "mission 13-2, fighter 13"},
+      {"13-2", "mission 13-3, form 13b"},
+      {"13-3", "mission 13-4"},
+      {"13-4", "form 13c"},
+      {"14-1", "mission 14-2, fighter 14"},
+      {"14-2", "mission 14-3, form 14b"},
+      {"14-3", "mission 14-4"},
+      {"14-4", "form 14c"},
+  };
+  ASSERT_EQ(opens.size(), MissionKey::kCount);
+  LockOpenerScript& opener = *run->game.softLoader->_openLockScript;
+  opener.Enable();  // as at a fight start; it finds the record a second later
+  run->Wait(1.1f);
+  TovraneSave& record = *run->game.saveRecord;
+  for (const auto& [key, expected] : opens) {
+    PlayerProgressScript::opened = {};
+    for (const UnlockMask mask : kUnlockMasks) record.Mask(mask) = 1;
+    run->game.missionRecord->_OpenLvlLock = *MissionKey::Parse(key);
+    opener.OpenStageLock();
+    EXPECT_EQ(NewlyOpened(PlayerProgressScript::opened), expected) << key << " live";
+
+    record.StoreAll();
+    for (const UnlockMask mask : kUnlockMasks) record.Mask(mask) = 0;
+    PlayerProgressScript::opened = {};
+    record.LoadAll();
+    run->game.saveManager->Run(run->game.saveManager->OpeningUnlockedChar());
+    run->Wait(0.4f);
+    EXPECT_EQ(NewlyOpened(PlayerProgressScript::opened), expected) << key << " restored";
+  }
 }
 
 TEST_F(MissionPlay, ALossOpensNothingButTheNextWinOfAnyKindDoes) {
