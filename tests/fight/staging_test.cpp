@@ -62,6 +62,9 @@ TEST_F(StagingTest, ALineIsTypedByCharacterAndAnEmptyOneIsComplete) {
 
   DialogueManager::Fighting.hero.Dialogue = "";
   battle.AskPlayerDialogue();
+  Frames(1);
+  EXPECT_EQ(shown, " ");
+  EXPECT_EQ(DialogueManager::Fighting.hero.Dialogue, " ");
   EXPECT_TRUE(Press("DialogueEndButton", 0.6f));
 }
 

@@ -41,10 +41,12 @@ void DialogueManager::DialogueEndButton() {
 
 // At most one character a frame, so a long frame delays the line and skips nothing.
 Sequence UIWriterTextScript::Write() {
-  const std::string line = DialogueManager::Fighting[side].Dialogue;
-  const int length = CharacterCount(line);
+  std::string& spoken = DialogueManager::Fighting[side].Dialogue;
   ThisTextField->text = " ";
-  textEnd = false;
+  textEnd = spoken.empty();
+  if (textEnd) spoken = " ";  // a missing line shows as a blank, complete at once
+  const std::string line = spoken;
+  const int length = CharacterCount(line);
   float textTimer = _writeSpeed;
   for (int written = 0; written < length && !textEnd;) {
     co_await NextFrame{};
