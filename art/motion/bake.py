@@ -44,7 +44,7 @@ def _tracks(clip, clock, monster):
     tracks = {(name, "rotation"): quaternions(body.local_turn(name)) for name in PARENTS}
     tracks["root", "translation"] = poses.place
     tracks["hips", "translation"] = HEADS["hips"] + poses.hips
-    placements = {f"Camera{shot.camera}": film(shot, clock.times, monster) for shot in clip.shots}
+    placements = {f"Camera{shot.camera}": film(shot, clock.times, monster and shot.mirrored) for shot in clip.shots}
     if clip.beam:
         muzzle = _muzzle(body, monster)
         placements["Mount1"] = muzzle, facing(BEAM_TARGET - muzzle)

@@ -26,6 +26,7 @@ class Shot(NamedTuple):
     views: list[tuple[float, View]]
     jolts: tuple[float, ...] = ()  # times of the impacts that shake it
     ease: Callable = smooth
+    mirrored: bool = True  # filmed from the other side in a monster's mirrored clip
 
 
 def film(shot, times, mirror=False):

@@ -20,7 +20,7 @@ _TRIUMPH = [(0, GUARD), (0.6, COILED.but(gaze=(16, 0, 0))), (0.85, _FIST_RAISED,
 _HOWL = [(0, PROWL), (0.6, COILED), (0.85, REARING.but(tremble=1.5, wings=1), settle), (1.3, REARING.but(tremble=1.5)),
          (1.55, ROARING.but(gaze=(-6, 12, 0)), settle), (2.0, ROARING.but(gaze=(-6, -22, 0))), (END, _GLOATING)]
 _CHEER = {0.55: "Swissh_Mid", 0.75: "Shout"}
-# From the winner's left. Seen from its right, the fallen loser would lie across the picture's corner.
+# From the winner's left, monster or not. Seen from its right, the fallen loser would lie across the picture's corner.
 _BESIDE_THE_PANEL = View((0, 2.55, 0), bearing=-40, distance=9.2, height=2.2, left=15)
 
 
@@ -28,9 +28,9 @@ def _celebration(name, camera, events, views):
     """The flourish, and the loop that stands behind the end screen until the return to the menu."""
     hold = Clip(f"{name}_hold", held(_VICTOR, 5.2, _VICTOR.but(hips=(0.04, -0.13, 0.03), gaze=(-6, -10, 0))), loop=True,
                 monster=held(_GLOATING, 5.2, _GLOATING.but(hips=(0.08, -0.32, -0.1), gaze=(0, 4, -8), tail=(25, -25))),
-                shots=[Shot(camera, held(_BESIDE_THE_PANEL, 5.2, _BESIDE_THE_PANEL.but(bearing=-45)))])
+                shots=[Shot(camera, held(_BESIDE_THE_PANEL, 5.2, _BESIDE_THE_PANEL.but(bearing=-45)), mirrored=False)])
     flourish = Clip(name, _TRIUMPH, {**_CHEER, **events}, monster=_HOWL,
-                    shots=[Shot(camera, [*views, (END, _BESIDE_THE_PANEL)], jolts=(0.8,))])
+                    shots=[Shot(camera, [*views, (END, _BESIDE_THE_PANEL)], jolts=(0.8,), mirrored=False)])
     return [State(flourish, 0, [then(hold.name, 0.2)]), State(hold)]
 
 
