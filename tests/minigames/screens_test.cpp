@@ -1,4 +1,5 @@
 #include "localisation/language_panel.hpp"
+#include "minigames/level_up/level_up.hpp"
 #include "minigames/mini_game_test.hpp"
 #include "platform/ui/ui_elements.hpp"
 
@@ -32,6 +33,31 @@ class MiniGameScreens : public MiniGameTest, public testing::WithParamInterface<
       if (dynamic_cast<Button*>(element.component) && box.Size().x < screen.x) {
         const float fromCentre = std::max(box.min.x - screen.x / 2, screen.x / 2 - box.max.x);
         EXPECT_TRUE(fromCentre >= banner.x / 2 || box.min.y >= banner.y) << element.component->Owner().Name();
+      }
+    }
+    ExpectLevelUpDialsApart(screen);
+  }
+
+  // Each of them shows its number, so that the player sees which one comes next.
+  void ExpectLevelUpDialsApart(Vec2 screen) const {
+    const auto& levelUp =
+        dynamic_cast<const GeneratePowerScript&>(*MiniGameOf(*game.gamecore, Phase::LevelUp));
+    if (!levelUp.secondMechanicFolder->IsActive()) return;
+    std::vector<Box> dials;
+    for (const UiElement& element : elements_) {
+      for (const TimingBar& bar : levelUp.bars) {
+        if (element.component == bar.frame) dials.push_back(element.placement.ScreenBounds());
+      }
+    }
+    ASSERT_EQ(dials.size(), levelUp.bars.size());
+    for (std::size_t i = 0; i < dials.size(); ++i) {
+      EXPECT_TRUE(dials[i].min.x >= 0 && dials[i].min.y >= 0 && dials[i].max.x <= screen.x &&
+                  dials[i].max.y <= screen.y)
+          << "dial " << i + 1;
+      for (std::size_t j = 0; j < i; ++j) {
+        const bool apart = dials[i].min.x >= dials[j].max.x || dials[j].min.x >= dials[i].max.x ||
+                           dials[i].min.y >= dials[j].max.y || dials[j].min.y >= dials[i].max.y;
+        EXPECT_TRUE(apart) << "dials " << j + 1 << " and " << i + 1;
       }
     }
   }

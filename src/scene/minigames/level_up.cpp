@@ -1,4 +1,4 @@
-// The level-up chance: the generator's gauge along the bottom, and then three dials on the left.
+// The level-up chance: the generator's gauge along the bottom, and then a column of three dials on the left.
 #include "minigames/level_up/level_up.hpp"
 
 #include "minigames/level_up/level_up_tutorial.hpp"
@@ -49,9 +49,9 @@ void AddBars(GeneratePowerScript& game) {
   game.backPage = &AddGroup(bars, "Back page");
   Object& covers = AddGroup(bars, "Covers");
   game.frontPage = &AddGroup(bars, "Front page");
-  // They overlap, since the one that counts is brought to the front.
+  // Apart, so that each shows its number and the player sees which one comes next.
   for (int i = 0; i < kLevelUpBars; ++i) {
-    const Spot spot = At(anchor::kBottomLeft, {30, 490 - 230 * i}, {460, 460});
+    const Spot spot = At(anchor::kBottomLeft, {30, 650 - 315 * i}, {310, 310});
     game.bars[i] = AddTimingBar(*game.backPage, spot);
     AddDialNumber(game.bars[i], std::to_string(i + 1));
     AddDialCover(covers, spot);
