@@ -1,4 +1,5 @@
-// The older menu's start, its click counter, the upgrade page, and what its three fight starts share.
+// The older menu's start, its click counter, its way back to the front page, and what its three fight starts
+// share.
 #include "legacy_menu/selection.hpp"
 
 #include "fight/battle/act.hpp"
@@ -81,25 +82,6 @@ void SelectionScript::CringClickNumberChecker() {
 }
 
 void SelectionScript::OpenLanguageTab() { _languageTab->Show(); }
-
-Sequence SelectionScript::GotoUpgradePageCoroutines() {
-  FrontPage->Hide();
-  Deactivate_Upgrade_Back_Button();
-  co_await Seconds{0.5f};
-  UpgradePage->Show();
-  ConfirmationButtonUpgrade->Hide();
-  co_await Seconds{0.2f};
-  Reactivate_Upgrade_Back_Button();
-}
-
-void SelectionScript::UpgradeBackToFront() {
-  UpgradePage->Hide();
-  Run(BackToFrontCoroutines(0.5f));
-}
-
-void SelectionScript::Deactivate_Upgrade_Back_Button() { UpgradeBackButton->interactable = false; }
-
-void SelectionScript::Reactivate_Upgrade_Back_Button() { UpgradeBackButton->interactable = true; }
 
 Sequence SelectionScript::BackToFrontCoroutines(float delayTimeDone) {
   co_await Seconds{delayTimeDone};

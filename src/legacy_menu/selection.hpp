@@ -10,6 +10,7 @@
 #include "frontend/shell/menu_controller.hpp"
 #include "legacy_menu/pages/hero_pages.hpp"
 #include "legacy_menu/pages/story_page.hpp"
+#include "legacy_menu/pages/upgrade_page.hpp"
 #include "legacy_menu/pages/versus_page.hpp"
 
 namespace pellumar {
@@ -23,6 +24,7 @@ struct VyxTextChanger;
 class SelectionScript : public MenuController,
                         public HeroPageObjects,
                         public StoryPageObjects,
+                        public UpgradePageObjects,
                         public VersusPageObjects {
  public:
   GAMECORESCRIPT* _gameScoreScript = nullptr;
@@ -38,10 +40,6 @@ class SelectionScript : public MenuController,
   Label* _shardAvailable = nullptr;
   std::vector<VyxTextChanger*> ChangeNow;
 
-  Object* UpgradePage = nullptr;
-  Button* UpgradeBackButton = nullptr;
-  Object* ConfirmationButtonUpgrade = nullptr;
-
   int _clickNumber = 0;
   std::string CharName;                      // the code of the partners on the story platforms
   bool _storyMode_PartnerOnePicked = false;  // the first has arrived, and a second may be picked
@@ -50,14 +48,15 @@ class SelectionScript : public MenuController,
   int _vs_charIDNumber = 0;  // the candidate's versus number
   int _vs_Char_A_ID = 0;     // that of the character last fixed for side A
 
-  // The front and upgrade pages.
   void OpenLanguageTab();
+  // "Cring" is the ring of a confirmation.
+  void CringClickNumberChecker();
+
+  // The upgrade page.
   void GotoUpgradePage() { Run(GotoUpgradePageCoroutines()); }
   void UpgradeBackToFront();
   void Deactivate_Upgrade_Back_Button();
   void Reactivate_Upgrade_Back_Button();
-  // "Cring" is the ring of a confirmation.
-  void CringClickNumberChecker();
 
   // The hero missions. Heroes, missions and partners count from 1.
   void GotoCollectionCardScreen() { Run(GotoCollectionCardScreenCoroutines()); }

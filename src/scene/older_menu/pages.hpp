@@ -11,6 +11,10 @@ namespace pellumar {
 inline constexpr Caption kOlderMenuName{"STORY & HEROES",    "CERITA & PAHLAWAN", "CERITA & WIRA",
                                         "KUWENTO AT BAYANI", "HISTÓRIA E HERÓIS", "STORY & HELDEN"};
 
+// The upgrade page's line on the front page, and its heading over the wallet.
+inline constexpr Caption kYourShards{"Your shards",      "Shard milikmu",   "Serpihan anda",
+                                     "Ang iyong shards", "Seus fragmentos", "Deine Splitter"};
+
 struct OlderMenuScene {
   GameScene& game;
   Object& space;  // carries the controller, and holds the camera and the stands
