@@ -142,9 +142,10 @@ void SelectionScript::Story_mode_Confirm() {
   Run(StartMission());
 }
 
-void StoryActLocker::OpenStoryAct() {
+Sequence StoryActLocker::OpenStoryAct() {
   for (Button* act : _StoryAct_Button) act->interactable = false;
   for (Object* lock : _missionCard_Lock) lock->Show();
+  co_await EndOfFrame{};
 }
 
 void StoryActLocker::NeedAnotherChar() { _Notify_AnotherChar->Show(); }

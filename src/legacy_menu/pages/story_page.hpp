@@ -56,9 +56,10 @@ class StoryActLocker : public Component {
   void WillBeUpdated();
 
  private:
-  void OnEnable() override { OpenStoryAct(); }
+  void OnEnable() override { Run(OpenStoryAct()); }
 
-  void OpenStoryAct();
+  // Despite its name, it locks every act.
+  Sequence OpenStoryAct();
 };
 
 // Marks the story page. It has no behaviour.
