@@ -1,6 +1,5 @@
 #include "devtools/tools/dormant.hpp"
 
-#include "devtools/tools/xml_helper.hpp"
 #include "support/scene_test.hpp"
 
 namespace pellumar {

@@ -11,7 +11,6 @@ FieldTable PlaytestFields(Playtest& playtest) {
   FieldTable fields = playtest.toolFields;
   fields["Clock.timeScale"] = &Time().timeScale;
   fields["PageSuspend._trySuspend"] = &playtest.game.pageSuspend->_trySuspend;
-  fields["PageSuspend._trySuspend"] = &playtest.game.pageSuspend->_trySuspend;
   AddBattleFields(fields, playtest.game);
   AddProgressFields(fields, playtest.game);
   return fields;

@@ -1,4 +1,4 @@
-#include "devtools/tools/xml_helper.hpp"
+#include "devtools/tools/dormant.hpp"
 
 #include <fmt/chrono.h>
 
