@@ -49,9 +49,21 @@ class PageTest(BrowserTest):
         print(f"The download is {size / 1e6:.1f} MB when compressed.")
         self.assertLessEqual(size, 15e6)
 
+    def test_a_progress_bar_shows_while_it_loads(self):
+        self.phone.open("about:blank")
+        self.phone.call("Network.enable")
+        self.phone.call("Network.emulateNetworkConditions", offline=False, latency=20, downloadThroughput=2e6,
+                        uploadThroughput=1e5)
+        self.phone.call("Page.navigate", url=self.site.url)
+        loaded = "(({value, max, hidden}) => hidden ? 0 : value / max)(element('progress'))"
+        self.phone.wait_for("a quarter", lambda: (self.phone.evaluate(loaded) or 0) > 0.25)
+        self.assertLess(self.phone.evaluate(loaded), 1)
+        self.shot("loading")
+
     def test_trouble_gives_a_plain_message(self):
         self.phone.open(self.site.url, "HTMLCanvasElement.prototype.getContext = () => null")
         self.wait_for_page_text("needs WebGL 2")
+        self.shot("no_webgl")
 
         for file in ("pellumar.data", "pellumar.js"):
             self.site.missing = {file}
@@ -88,6 +100,11 @@ class PlayTest(BrowserTest):
         time.sleep(1)
         self.assertEqual(self.look()["frame"], frame)
         self.assertEqual(self.phone.evaluate("game.audioContext().state"), "suspended")
+
+    def assert_goes_on(self):
+        frame = self.look()["frame"]
+        self.phone.wait_for("the next frames", lambda: self.look()["frame"] > frame + 10)
+        self.assertEqual(self.phone.evaluate("game.audioContext().state"), "running")
 
     def land_a_hit(self):
         """Gets past the dialogue, the offer and the tutorial, then drums on the colours with two thumbs."""
@@ -139,6 +156,12 @@ class PlayTest(BrowserTest):
         self.phone.evaluate("graphics.restoreContext()")
         self.wait_until_drawing()
 
+        self.phone.hide()
+        self.assertEqual(self.phone.evaluate("document.visibilityState"), "hidden")
+        self.assert_stands_still()
+        self.phone.show()
+        self.assert_goes_on()
+
         self.phone.evaluate("history.back()")
         self.wait_for_button("ContinueGame")
         self.shot("paused")
@@ -156,6 +179,12 @@ class PlayTest(BrowserTest):
         self.press("ExitThisApp")
         self.wait_for_page_text("Neu starten")
         self.shot("quit")
+
+        again = self.phone.evaluate("(({x, y, width, height}) => [x + width / 2, y + height / 2])"
+                                    "(element('again').getBoundingClientRect())")
+        self.phone.tap(again)
+        self.wait_for_button("QuickPlayNow")
+        self.assertGreaterEqual(self.look()["shards"], earned)
         self.assertEqual(self.phone.errors, [])
 
 

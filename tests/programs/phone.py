@@ -113,6 +113,15 @@ class Phone:
         self.call("Page.addScriptToEvaluateOnNewDocument", source=before_page)
         self.call("Page.navigate", url=url)
 
+    def hide(self):
+        """Puts another tab in front, as a phone does with a page that goes into the background."""
+        self._cover = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.call("Target.activateTarget", targetId=self._cover)
+
+    def show(self):
+        self.call("Target.closeTarget", targetId=self._cover)
+        self.call("Target.activateTarget", targetId=self._tab)
+
     def hold(self, size):
         self.call("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1], deviceScaleFactor=1, mobile=True)
 

@@ -15,13 +15,15 @@ let game = null;
 let running = false;
 let contextLost = false;
 
-// Ends the game with a message, so that the screen is never just black.
-function stop(message) {
+// Ends the game with a message, so that the screen is never just black. Starting again cannot mend a
+// browser without WebGL 2, so that message offers no button.
+function stop(message, canStartAgain = true) {
   running = false;
   followVisibility();
   element('message').textContent = message;
   element('progress').hidden = true;
-  element('again').hidden = element('cover').hidden = false;
+  element('cover').hidden = false;
+  element('again').hidden = !canStartAgain;
 }
 
 // Downloading
@@ -180,7 +182,7 @@ function watchForInterruptions() {
 }
 
 async function start() {
-  if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl);
+  if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, false);
   try {
     const [[wasmBinary, assets]] = await Promise.all([
       download(['pellumar.wasm', 'pellumar.data']),
