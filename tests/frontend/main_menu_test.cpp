@@ -15,13 +15,15 @@ TEST(QuickPlayDraw, FavoursRedHeroesAndAlwaysPitsTheTeamsAgainstEachOther) {
   constexpr int kDraws = 40'000;
   Random dice(7);
   std::map<int, int> heroes;
-  std::set<int> enemies;
+  std::set<int> enemies, stages, levels;
   for (int draw = 0; draw < kDraws; ++draw) {
-    const int number = DrawHeroNumber(dice);
-    const int hero = CharacterDrawnAs(number), enemy = CharacterDrawnAs(DrawEnemyNumber(dice, number));
+    const QuickPlayDraw pair = DrawQuickPlay(dice);
+    const int hero = CharacterDrawnAs(pair.hero), enemy = CharacterDrawnAs(DrawEnemyNumber(dice, pair.hero));
     ASSERT_NE(TeamOf(hero), TeamOf(enemy));
     ++heroes[hero];
     enemies.insert(enemy);
+    stages.insert(pair.stage);
+    levels.insert(pair.level);
   }
   const std::map<int, int> chancesIn1331{{1, 427}, {2, 201}, {3, 201}, {4, 201}, {5, 201},
                                          {8, 25},  {9, 25},  {10, 25}, {11, 25}};
@@ -29,6 +31,8 @@ TEST(QuickPlayDraw, FavoursRedHeroesAndAlwaysPitsTheTeamsAgainstEachOther) {
   for (const auto& [hero, chance] : chancesIn1331)
     EXPECT_NEAR(heroes[hero] * 1331. / kDraws, chance, 10) << hero;
   EXPECT_THAT(enemies, testing::ElementsAre(1, 2, 3, 4, 5, 8, 9, 10));
+  EXPECT_THAT(stages, testing::ElementsAre(1, 2, 3)) << "never the fourth stage";
+  EXPECT_THAT(levels, testing::ElementsAre(1, 2, 3));
 }
 
 TEST(Splash, GivesWayToTheMenuAfterFourSeconds) {

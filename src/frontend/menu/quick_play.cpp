@@ -18,11 +18,13 @@ constexpr int kFirstBlueNumber = 7;
 
 }  // namespace
 
-// A blue number is drawn again up to twice, which makes a red hero far more likely.
-int DrawHeroNumber(Random& dice) {
-  int number = dice.Int(1, 12);
-  for (int redraw = 0; redraw < 2 && number >= kFirstBlueNumber; ++redraw) number = dice.Int(1, 12);
-  return number == 6 || number == 11 ? 1 : number;
+// A blue number is drawn again up to twice, after the form, which makes a red hero far more likely.
+QuickPlayDraw DrawQuickPlay(Random& dice) {
+  QuickPlayDraw draw{.stage = dice.Int(1, kMenuStageCount + 1), .hero = dice.Int(1, 12)};
+  draw.level = dice.Int(1, kFormCount + 1);
+  for (int redraw = 0; redraw < 2 && draw.hero >= kFirstBlueNumber; ++redraw) draw.hero = dice.Int(1, 12);
+  if (draw.hero == 6 || draw.hero == 11) draw.hero = 1;
+  return draw;
 }
 
 int DrawEnemyNumber(Random& dice, int heroNumber) {
@@ -52,9 +54,10 @@ void QuickPlayButton::ShowCaption() {
 Sequence QuickPlayButton::GeneratePlayer() {
   ++playnumber;
   co_await EndOfFrame{};
-  stageNumber = Dice().Int(1, kMenuStageCount + 1);
-  _playerNumber = DrawHeroNumber(Dice());
-  _playerLevel = Dice().Int(1, kFormCount + 1);
+  const QuickPlayDraw draw = DrawQuickPlay(Dice());
+  stageNumber = draw.stage;
+  _playerNumber = draw.hero;
+  _playerLevel = draw.level;
   co_await EndOfFrame{};
   co_await EndOfFrame{};
   if (playnumber <= 1) {

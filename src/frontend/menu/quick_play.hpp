@@ -17,7 +17,12 @@ class NewSelectionScript;
 class TextColorLoop;
 
 // The draw works with numbers of its own: 1 to 5 are those characters, and 7 to 10 are characters 8 to 11.
-int DrawHeroNumber(Random& dice);
+struct QuickPlayDraw {
+  int stage = 1;
+  int hero = 1;
+  int level = 1;  // the form of both
+};
+QuickPlayDraw DrawQuickPlay(Random& dice);
 // Always of the other team.
 int DrawEnemyNumber(Random& dice, int heroNumber);
 constexpr int CharacterDrawnAs(int number) { return number < 7 ? number : number + 1; }
