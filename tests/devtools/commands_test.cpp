@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/playtest/playtest.hpp"
+#include "support/statics.hpp"
 
 namespace pellumar {
 namespace {
@@ -31,6 +32,25 @@ TEST(CommandsTest, AFightCanBePlayedInPiecesAndDeclinesTheAdvert) {
   EXPECT_EQ(RunCommand(playtest, "fight idle 40"),
             R"({"ok":true,"result":"running","seconds":40.0,"phases":["attack"]})");
   EXPECT_THAT(RunCommand(playtest, "fight perfect"), HasSubstr(R"("result":"win")"));
+}
+
+// The answers of one headless run: the quick-play pair drawn, a stretch of battle, and where it stood then.
+std::vector<std::string> Answers(std::uint64_t seed) {
+  KeptStatics::RestoreAll();
+  Playtest playtest({.seed = seed});
+  std::vector<std::string> answers;
+  for (const char* line :
+       {"press AcceptConsent", "look", "press QuickPlayNow", "fight average 60", "look",
+        "get THEPLAYERSTATS.playerCurrentHealth", "get THEPLAYERSTATS.enemyCurrentHealth"}) {
+    answers.push_back(RunCommand(playtest, line));
+  }
+  return answers;
+}
+
+TEST(CommandsTest, ASeedAndAListOfCommandsAlwaysGiveTheSameGame) {
+  const std::vector<std::string> first = Answers(5);
+  EXPECT_EQ(Answers(5), first);
+  EXPECT_NE(Answers(6), first);
 }
 
 }  // namespace

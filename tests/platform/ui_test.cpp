@@ -97,6 +97,29 @@ TEST_F(UiTest, AnchorsFollowTheScreenAndItsMatch) {
   EXPECT_THAT(ScreenPosition(corner), IsNear(Vec2(10, 20)));
 }
 
+// A strip across the lower half of the screen, less a margin, hung from its top left corner.
+TEST_F(UiTest, StretchedAnchorsSpanTheirShareOfTheParentAndTurnWithIt) {
+  Object& strip = canvas.Owner().AddChild("strip");
+  strip.Add<UiRect>(Anchoring{anchor::kBottomLeft, anchor::kRight, anchor::kTopLeft, {-40, -20}});
+  strip.local.position = {10, -5, 0};
+  const auto bounds = [&](const Object& object) {
+    const Box box = PlacementOf(object).ScreenBounds();
+    return std::pair{box.min, box.max};
+  };
+  EXPECT_THAT(bounds(strip), testing::Pair(IsNear(Vec2(20, 30) / 3.f), IsNear(Vec2(1260, 1070 / 3.f))));
+
+  Resize({2400, 1080});
+  canvas.match = 1;
+  EXPECT_THAT(bounds(strip), testing::Pair(IsNear(Vec2(10, 15)), IsNear(Vec2(2370, 535))));
+
+  // Turned a quarter anticlockwise, the strip's right end points up, and so does what hangs there.
+  Object& tip = strip.AddChild("tip");
+  tip.Add<UiRect>(Anchoring{anchor::kRight, anchor::kRight, anchor::kCentre, {100, 50}});
+  strip.local.rotation = Turn(90, {0, 0, 1});
+  EXPECT_THAT(ScreenPosition(tip), IsNear(Vec2(10 + 260, 535 + 2360)));
+  EXPECT_THAT(bounds(tip), testing::Pair(IsNear(Vec2(245, 2845)), IsNear(Vec2(295, 2945))));
+}
+
 TEST_F(UiTest, FingersCountSeparatelyAndButtonsActOnTouchDownOrOnRelease) {
   AddButton("L", anchor::kLeft).actsOn = Button::ActsOn::TouchDown;
   AddButton("R", anchor::kRight);
