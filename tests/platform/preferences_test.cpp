@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "devtools/playtest/temporary_folder.hpp"
@@ -42,6 +45,21 @@ TEST_F(PreferencesTest, AFaultAtAnyStepOfAWriteLeavesTheWholeOldFile) {
     StoreBoth(4);
     EXPECT_EQ(Reloaded(), "4 4");
   }
+}
+
+// The system's own limit on a file's size stands in for a full disk: the write stops part of the way.
+TEST_F(PreferencesTest, AFullDiskLeavesTheWholeOldFile) {
+  StoreBoth(1);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{.rlim_cur = 12, .rlim_max = limit.rlim_max};
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  StoreBoth(123456789);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(Reloaded(), "1 1");
+  for (const char* leftover : {".new", ".unreadable"}) EXPECT_FALSE(std::filesystem::exists(file + leftover));
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyIsUsed) {
