@@ -115,6 +115,14 @@ void PlayerScript::EndingAnimation() {
   KillAllCam();
 }
 
+void PlayerScript::EndEA() { Director()._waitForEA = false; }
+
+void PlayerScript::LevelUpIdleReady() { LevelUpStance::_playerToLevelUp_IdleStance = true; }
+
+void PlayerScript::LevelUpSuccessEnd() { Battle().LevelUpIsSuccess(); }
+
+void PlayerScript::WhiteSplash() { Battle().EnableWhiteSplashScreen(); }
+
 void PlayerScript::CamOn(BodyCam camera) {
   MakeMeshVisible();
   for (const BodyCam each : kBodyCams) Camera[static_cast<int>(each)]->SetShown(each == camera);
@@ -142,6 +150,8 @@ void PlayerScript::ResetLight() {
   _playerMesh->NormalLight();
 }
 
+void PlayerScript::DeadLight() { _playerMesh->_deadLight(); }
+
 void PlayerScript::ShakeStage() {
   Stages().MakeStageShakeActive();
   Audio().BoomSound();
@@ -161,6 +171,23 @@ void PlayerScript::SpecialExplosion() {
   Stages().MakeStageShakeActive();
   Director().PlayBigExplosion(Opponent(playerStatus));
   Shout();
+}
+
+void PlayerScript::CrashOff() { Director().DisableCrashFX(); }
+
+void PlayerScript::ActivateSpecialScript() { SpecialEmptyContainer->Show(); }
+
+void PlayerScript::Electric(Arc arc) {
+  (arc == Arc::A ? Director()._electric_A : Director()._electric_B)->Show();
+}
+
+void PlayerScript::Success_Particles() { Director()._success_particles->Show(); }
+
+void PlayerScript::Breathe() { _charIsHero ? Audio().BreatheHeroSound() : Audio().BreatheMonSound(); }
+
+void PlayerScript::Reveal() {
+  Audio()._revealSound->Stop();
+  Audio().RevealSound();
 }
 
 Sequence EnemyScript::EndEnemyIntroCoroutines() {

@@ -14,6 +14,7 @@ class Animator;
 class CharViewMesh;
 
 enum class BodyCam { A, B, C };
+enum class Arc { A, B };  // the two electric effects of a special attack
 
 inline constexpr std::array kBodyCams{BodyCam::A, BodyCam::B, BodyCam::C};
 
@@ -51,6 +52,10 @@ class PlayerScript : public FighterVoice {
   // As `BlockingEnd`, but it never ends the battle.
   void CheckBlockingEnd();
   void EndingAnimation();
+  void EndEA();
+  void LevelUpIdleReady();
+  void LevelUpSuccessEnd();
+  void WhiteSplash();
 
   // Cameras and mesh.
   void CamOn(BodyCam camera);
@@ -59,12 +64,22 @@ class PlayerScript : public FighterVoice {
   void MakeMeshVisible();
   void MakeMeshHidden();
   void ResetLight();
+  void DeadLight();
 
   // Effects.
   void ShakeStage();
   void CrashOn();
   void Explod();
   void SpecialExplosion();
+  void CrashOff();
+  void ActivateSpecialScript();
+  void Electric(Arc arc);
+  void Success_Particles();
+
+  // Sounds of the audio manager's that depend on the fighter.
+  void Breathe();
+  // From its start, even if it is playing.
+  void Reveal();
 
  private:
   Sequence PlayIntroMusicCoroutines();

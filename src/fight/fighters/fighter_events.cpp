@@ -1,10 +1,7 @@
 #include "fight/fighters/fighter_events.hpp"
 
 #include "fight/audio/audio_manager.hpp"
-#include "fight/battle/mini_game_bases.hpp"
-#include "fight/battle/state_machine.hpp"
-#include "fight/fighters/director.hpp"
-#include "fight/fighters/fighter_mesh.hpp"
+#include "fight/fighters/fighter.hpp"
 #include "fight/fighters/special_effects.hpp"
 #include "fight/registry.hpp"
 #include "platform/animation/animator.hpp"
@@ -31,14 +28,24 @@ constexpr Event<PlayerScript> kFighterEvents[]{
     {"BlockingEnd", &PlayerScript::BlockingEnd},
     {"CheckBlockingEnd", &PlayerScript::CheckBlockingEnd},
     {"EndingAnimation", &PlayerScript::EndingAnimation},
+    {"EndEA", &PlayerScript::EndEA},
+    {"LevelUpIdleReady", &PlayerScript::LevelUpIdleReady},
+    {"LevelUpSuccessEnd", &PlayerScript::LevelUpSuccessEnd},
+    {"WhiteSplash", &PlayerScript::WhiteSplash},
     {"KillAllCam", &PlayerScript::KillAllCam},
     {"MakeMeshVisible", &PlayerScript::MakeMeshVisible},
     {"MakeMeshHidden", &PlayerScript::MakeMeshHidden},
     {"ResetLight", &PlayerScript::ResetLight},
+    {"DeadLight", &PlayerScript::DeadLight},
     {"ShakeStage", &PlayerScript::ShakeStage},
     {"CrashOn", &PlayerScript::CrashOn},
     {"Explod", &PlayerScript::Explod},
     {"SpecialExplosion", &PlayerScript::SpecialExplosion},
+    {"CrashOff", &PlayerScript::CrashOff},
+    {"ActivateSpecialScript", &PlayerScript::ActivateSpecialScript},
+    {"Success_Particles", &PlayerScript::Success_Particles},
+    {"Breathe", &PlayerScript::Breathe},
+    {"Reveal", &PlayerScript::Reveal},
 };
 
 constexpr Event<FighterVoice> kVoiceEvents[]{
@@ -86,24 +93,13 @@ void BindFighter(const Binder& on, PlayerScript& fighter) {
   for (const auto& event : kFighterEvents) on(event.name, std::bind(event.operation, &fighter));
   on("EndPlayerIntro", [&fighter] { fighter.EndIntroOf(Side::Hero); });
   on("EndEnemyIntro", [&fighter] { fighter.EndIntroOf(Side::Enemy); });
-  on("DeadLight", [&fighter] { fighter._playerMesh->_deadLight(); });
-  on("ActivateSpecialScript", [&fighter] { fighter.SpecialEmptyContainer->Show(); });
+  on("Electric_A", [&fighter] { fighter.Electric(Arc::A); });
+  on("Electric_B", [&fighter] { fighter.Electric(Arc::B); });
   for (const BodyCam camera : kBodyCams) {
     const char letter = Letter(static_cast<int>(camera));
     on(fmt::format("Cam{}on", letter), [&fighter, camera] { fighter.CamOn(camera); });
     on(fmt::format("Cam{}off", letter), [&fighter, camera] { fighter.CamOff(camera); });
   }
-}
-
-void BindBattle(const Binder& on) {
-  on("EndEA", [] { StaticScript::_sceneActionAnimation->_waitForEA = false; });
-  on("LevelUpIdleReady", [] { LevelUpStance::_playerToLevelUp_IdleStance = true; });
-  on("LevelUpSuccessEnd", [] { StaticScript::_sceneGameCore->LevelUpIsSuccess(); });
-  on("WhiteSplash", [] { StaticScript::_sceneGameCore->EnableWhiteSplashScreen(); });
-  on("CrashOff", [] { StaticScript::_sceneActionAnimation->DisableCrashFX(); });
-  on("Electric_A", [] { StaticScript::_sceneActionAnimation->_electric_A->Show(); });
-  on("Electric_B", [] { StaticScript::_sceneActionAnimation->_electric_B->Show(); });
-  on("Success_Particles", [] { StaticScript::_sceneActionAnimation->_success_particles->Show(); });
 }
 
 void BindSounds(const Binder& on, PlayerScript& fighter, SoundPatching& patching) {
@@ -112,14 +108,6 @@ void BindSounds(const Binder& on, PlayerScript& fighter, SoundPatching& patching
     on(event.name, [&event] { (StaticScript::_sceneAudioManager->*event.operation)(); });
   }
   for (const auto& clip : patching.clips) on(clip.first, [&patching, &clip] { patching.Play(clip.first); });
-  on("Breathe", [&fighter] {
-    AudioManagerScript& audio = *StaticScript::_sceneAudioManager;
-    fighter._charIsHero ? audio.BreatheHeroSound() : audio.BreatheMonSound();
-  });
-  on("Reveal", [] {
-    StaticScript::_sceneAudioManager->_revealSound->Stop();
-    StaticScript::_sceneAudioManager->RevealSound();
-  });
 }
 
 void BindSpecial(const Binder& on, HeroSpecialScript& special, SPCScript_Brisal& relay) {
@@ -139,7 +127,6 @@ void BindSpecial(const Binder& on, HeroSpecialScript& special, SPCScript_Brisal&
 void BindAnimationEvents(Object& fighter) {
   const Binder on(fighter.Get<Animator>());
   BindFighter(on, fighter.Get<PlayerScript>());
-  BindBattle(on);
   BindSounds(on, fighter.Get<PlayerScript>(), fighter.Get<SoundPatching>());
   BindSpecial(on, fighter.Get<HeroSpecialScript>(), fighter.GetBelow<SPCScript_Brisal>());
 }
