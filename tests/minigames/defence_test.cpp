@@ -68,6 +68,19 @@ TEST_F(DefenceTest, AShieldPaysAShardAndSurvivesALethalSpecial) {
   EXPECT_EQ(PlayerProgressScript::_rewarded_Spin_Number, shards + 1);
 }
 
+TEST_F(DefenceTest, APerfectPlayerShieldsTheEnemysSpecialAndWinsTheBattle) {
+  GoWithoutAdverts(*this);
+  ASSERT_TRUE(ReachFrontPage(*this));
+  ASSERT_TRUE(Press("QuickPlayNow"));
+  ASSERT_TRUE(player.PlayUntil(Phase::Defence));
+  const int shards = PlayerProgressScript::_rewarded_Spin_Number;
+  ASSERT_TRUE(player.PlayUntil([] { return ActionAnimationManager::_playerShieldResult; }));
+  EXPECT_EQ(OpenPhase(*game.gamecore), Phase::Defence);
+  ASSERT_TRUE(player.PlayUntil(Phase::Attack));
+  EXPECT_EQ(PlayerProgressScript::_rewarded_Spin_Number, shards + 1);
+  EXPECT_EQ(player.Play().result, FightResult::Win);
+}
+
 TEST_F(DefenceTest, AWrongColourRestartsTheOrderButNotTheClock) {
   const auto& defence = OpenShield();
   PlayUntil([&] { return defence.cues[1].flames->IsShown(); });
