@@ -18,6 +18,8 @@ constexpr int kClimb[] = {2,  4,  3,  5,  7,  6,  8,  10, 9,  11, 13, 12, 14, 16
                           65, 67, 66, 68, 70, 72, 74, 73, 75, 77, 76, 78, 80, 82, 84, 83, 85, 84, 86};
 constexpr int kHover[] = {88, 87, 89};
 constexpr std::size_t kSteps = 100;
+// The steps about the line, on which the gauge shows whether it is above. Before them it keeps its colour.
+constexpr std::size_t kFirstSignalStep = 73, kLastSignalStep = 75;
 
 }  // namespace
 
@@ -65,7 +67,9 @@ Sequence LevelUpTutorialScript::SimulateGeneration() {
     const int hundredths =
         step < std::size(kClimb) ? kClimb[step] : kHover[(step - std::size(kClimb)) % std::size(kHover)];
     RedFill->SetFill(static_cast<float>(hundredths) / 100);
-    RedFill->colour = RedFill->Fill() > kGeneratorLine ? kSignalGreen : kSignalRed;
+    if (step >= kFirstSignalStep && step <= kLastSignalStep) {
+      RedFill->colour = RedFill->Fill() > kGeneratorLine ? kSignalGreen : kSignalRed;
+    }
     co_await Seconds{0.1f};
   }
 }
