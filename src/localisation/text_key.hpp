@@ -75,6 +75,7 @@ constexpr TextKey KeyAfter(TextKey key, int places) {
 }
 
 inline constexpr std::size_t kTextKeyCount = IndexOf(TextKey::STD0018) + 1;
+static_assert(kTextKeyCount == 279);
 
 std::string_view NameOf(TextKey key);
 

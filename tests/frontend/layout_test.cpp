@@ -5,8 +5,24 @@
 namespace pellumar {
 namespace {
 
-class MenuLayout : public MenuTest, public testing::WithParamInterface<Language> {
+struct Device {
+  Language language;
+  IVec2 size;
+};
+
+void PrintTo(const Device& device, std::ostream* out) {
+  *out << CodeOf(device.language) << "_" << device.size.x << "x" << device.size.y;
+}
+
+class MenuLayout : public MenuTest, public testing::WithParamInterface<Device> {
  protected:
+  void SetUp() override {
+    run = &Launch();
+    run->Resize(GetParam().size);
+    GoWithoutAdverts(*run);
+    ASSERT_TRUE(ReachFrontPage(*run));
+  }
+
   void PressAndRead(const std::string& button) {
     ASSERT_TRUE(Press({button}));
     run->Wait(button == "GoToEnemySelect" ? 1 : 0.1f);
@@ -15,7 +31,7 @@ class MenuLayout : public MenuTest, public testing::WithParamInterface<Language>
 };
 
 TEST_P(MenuLayout, EveryTextOfEveryPageFits) {
-  run->game.languagePanel->Changeto(GetParam());
+  run->game.languagePanel->Changeto(GetParam().language);
   run->game.saveRecord->SpinCounter = 500;
   SetWallet(0);
   for (const char* button : {"ToCharacterVSSelection", "CloseJokerNotice", "ProgressToUnlock:11a",
@@ -40,7 +56,15 @@ TEST_P(MenuLayout, EveryTextOfEveryPageFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, MenuLayout, testing::ValuesIn(kLanguages));
+// Every language on a small phone, and the longest two on a wide phone and a tablet.
+INSTANTIATE_TEST_SUITE_P(
+    InEachLanguage, MenuLayout,
+    testing::Values(Device{Language::English, {1280, 720}}, Device{Language::Bahasa, {1280, 720}},
+                    Device{Language::Malay, {1280, 720}}, Device{Language::Filipino, {1280, 720}},
+                    Device{Language::Brazil, {1280, 720}}, Device{Language::German, {1280, 720}},
+                    Device{Language::Filipino, {2400, 1080}}, Device{Language::German, {2400, 1080}},
+                    Device{Language::Filipino, {2048, 1536}}, Device{Language::German, {2048, 1536}}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pellumar

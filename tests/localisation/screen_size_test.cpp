@@ -46,12 +46,16 @@ TEST_F(ScreenAdaptation, TheManagerFitsEachScreenAtTheStartAndAfterAResize) {
   manager._uiContainer = &NewElement();
   manager._back_menu_Container = &NewElement();
 
+  // The room for adverts first, a frame later the canvas, and a frame after that the flag.
   Resize({2732, 2048});
-  Frames(3);
+  Frames(2);
+  EXPECT_FLOAT_EQ(ScreenSizeManagers::SpaceForAds, 2048 * 0.08f);
+  EXPECT_EQ(Vec2(ScreenSizeManagers::XX, ScreenSizeManagers::YY), Vec2(1920, 1080));
+  Frames();
+  EXPECT_NEAR(ScreenSizeManagers::YY, 1439.3f, 0.1f);
   EXPECT_FALSE(ScreenSizeManagers::GateSizeAcquired);
   Frames();
   EXPECT_TRUE(ScreenSizeManagers::GateSizeAcquired);
-  EXPECT_NEAR(ScreenSizeManagers::YY, 1439.3f, 0.1f);
 
   struct Case {
     IVec2 screen;
@@ -102,6 +106,12 @@ TEST_F(ScreenAdaptation, AnElementIsRepositionedOnExactScreensOnly) {
     RunOnce(element.Add<RepositionAndResize>(), screen);
     EXPECT_LT(glm::distance(ScreenPosition(element), pixel), 0.01f) << screen.x;
   }
+
+  Object& stopButton = NewElement();
+  auto& stopped = stopButton.Add<RepositionAndResize>();
+  stopped._isStopButton = true;
+  RunOnce(stopped, {2048, 1536});
+  EXPECT_LT(glm::distance(ScreenPosition(stopButton), Vec2(1024, 768)), 0.01f);
 }
 
 TEST_F(ScreenAdaptation, AnElementIsShiftedOnNarrowScreensAndItsObjectShownOnAll) {

@@ -86,6 +86,9 @@ TEST_F(TextStore, AViewShowsTheHighestOfItsFlags) {
       {{BackExitMenuTxtChanger::_exitgame, BackExitMenuTxtChanger::_backToFront}, "Back to Menu"},
       {{CollectionCardLanguage::_hero_mission(2, 1), CollectionCardLanguage::SelectEnemy}, "The Wanderer"},
       {{StoryPageTextChanger::_act_title(8), StoryPageTextChanger::_act_description(8)}, "The Master"},
+      {{CloudSavingTxtChanger::_connected, CloudSavingTxtChanger::_attempt},
+       "make sure you are connected to internet to save progress"},
+      {{VyxTextChanger::QuickPlay, VyxTextChanger::Shard}, "Play Now"},
   };
   for (const Case& each : cases) {
     Label& label = NewLabel();

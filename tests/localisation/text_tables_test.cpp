@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "localisation/number_formats.hpp"
 #include "platform/core/json.hpp"
@@ -13,6 +14,21 @@ namespace {
 
 auto LineBreaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The names of the cast are the same in every language.
+bool KeepsTheNames(const std::string& english, const std::string& text) {
+  for (const char* name : {"corvan", "zenvar", "brisal", "kestar", "vuri", "vivo", "elvast", "dozivivar"}) {
+    if (Lowered(english).find(name) != std::string::npos && Lowered(text).find(name) == std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 TEST(TextTables, EveryTextIsDrawableAndHasTheLinesOfTheEnglish) {
   for (const Language language : kLanguages) {
     for (std::size_t i = 0; i < kTextKeyCount; ++i) {
@@ -22,8 +38,12 @@ TEST(TextTables, EveryTextIsDrawableAndHasTheLinesOfTheEnglish) {
       const std::string& text = TableOf(language)[i];
       EXPECT_NE(text, "");
       EXPECT_TRUE(FontCovers(text));
-      EXPECT_EQ(LineBreaks(text), LineBreaks(TableOf(Language::English)[i]));
+      const std::string& english = TableOf(Language::English)[i];
+      EXPECT_EQ(LineBreaks(text), LineBreaks(english));
+      EXPECT_TRUE(KeepsTheNames(english, text)) << text;
+      EXPECT_EQ(text.find_first_of("{}<>%"), std::string::npos) << text;
     }
+    EXPECT_THAT(TableOf(language)[IndexOf(TextKey::UIY0011)], testing::HasSubstr("2"));
     // The seconds left follow it directly.
     EXPECT_THAT(TableOf(language)[IndexOf(TextKey::UIW0005)], testing::EndsWith(" "));
   }

@@ -11,7 +11,9 @@ struct Device {
   Language language;
 };
 
-void PrintTo(const Device& device, std::ostream* out) { *out << device.size.x << "x" << device.size.y; }
+void PrintTo(const Device& device, std::ostream* out) {
+  *out << device.size.x << "x" << device.size.y << "_" << CodeOf(device.language);
+}
 
 class MiniGameScreens : public MiniGameTest, public testing::WithParamInterface<Device> {
  protected:
@@ -83,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
     Each, MiniGameScreens,
     testing::Values(Device{{1280, 720}, Language::English}, Device{{2400, 1080}, Language::Bahasa},
                     Device{{2560, 1080}, Language::Malay}, Device{{2048, 1536}, Language::Filipino},
-                    Device{{1280, 768}, Language::Brazil}, Device{{2880, 1440}, Language::German}),
+                    Device{{1280, 768}, Language::Brazil}, Device{{2880, 1440}, Language::German},
+                    Device{{1280, 720}, Language::German}, Device{{2400, 1080}, Language::German},
+                    Device{{2048, 1536}, Language::German}, Device{{1280, 720}, Language::Filipino},
+                    Device{{2400, 1080}, Language::Filipino}),
     testing::PrintToStringParamName());
 
 }  // namespace

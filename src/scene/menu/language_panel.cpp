@@ -9,8 +9,8 @@ namespace {
 
 constexpr Caption kTitle{"LANGUAGE", "BAHASA", "BAHASA", "WIKA", "IDIOMA", "SPRACHE"};
 // Each button reads its own language's entry.
-constexpr Caption kOwnName{"English",  "Bahasa Indonesia", "Bahasa Melayu",
-                           "Filipino", "Português (BR)",   "Deutsch"};
+constexpr Caption kOwnName{"English",  "Bahasa Indonesia",   "Bahasa Melayu",
+                           "Filipino", "Português (Brasil)", "Deutsch"};
 
 void AddChoice(Object& panel, ChangeLanguageScript& script, Language language) {
   constexpr Vec2 kSize{600, 140}, kGap{40, 26};
