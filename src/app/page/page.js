@@ -140,8 +140,12 @@ function fitCanvas() {
 
 function followVisibility() {
   const audio = game?.audioContext();
-  if (inForeground()) audio?.resume();
-  else audio?.suspend();
+  if (!audio) return;
+  // A resume that is still under way may finish after a later suspend, so each change of state is checked.
+  audio.onstatechange = followVisibility;
+  const wanted = inForeground() ? 'running' : 'suspended';
+  if (audio.state === wanted) return;
+  (wanted === 'running' ? audio.resume() : audio.suspend()).catch(() => {});
 }
 
 function runFrames() {
