@@ -1,5 +1,6 @@
 #include "devtools/tools_test.hpp"
 #include "frontend/shell/page_suspend.hpp"
+#include "progress/advert_manager.hpp"
 #include "progress/save_record.hpp"
 
 namespace pellumar {
@@ -79,6 +80,8 @@ TEST_F(DebugViewsTest, TheGamesOwnSwitchesWork) {
   Do({"set GAMECORESCRIPT._GodMode_True true", "set BrolvexAds._set_As_Commercial false"});
   Start();
   EXPECT_THAT(Texts(), IsSupersetOf({"GOD MODE", "TEST MODE", "60 FPS"}));
+  const AdvertIdentifiers& inUse = *game.advertManager;
+  EXPECT_EQ(inUse.Video_AD_ID, AdvertIdentifiers{}.Video_AD_ID) << "the test units";
 
   const Object& frontPage = *game.pageSuspend->_frontPageContainer;
   Do({"set PageSuspend._trySuspend true"});
