@@ -90,8 +90,9 @@ void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
   VsSelectionButton::SideControls& controls = page.script.controls[side];
   const NewPoolManager& spawner = *page.game.spawner;
   const bool hero = side == Side::Hero;
+  // Held from the middle: a taller screen raises the platforms, and the tiles have to follow them.
   Object& corner =
-      AddGroup(parent, "Forms", Around({hero ? 0.2f : 0.8f, 0}, {hero ? -44 : 44, 76}, {436, 128}));
+      AddGroup(parent, "Forms", Around({hero ? 0.2f : 0.8f, 0.5f}, {hero ? -44 : 44, -464}, {436, 128}));
   const LabelledButton change =
       AddButton(corner, fmt::format("ChangeFormButton:{}", LetterOf(hero ? 0 : 1)),
                 Wording::Through<SimpleWordTextChanger>(SimpleWordTextChanger::_changeModel),
