@@ -1,4 +1,4 @@
-// The benchmark: it prints the game's speed and memory beside their goals. See docs/performance.md.
+// The benchmark: the game's speed and memory beside their goals. `tools/benchmark` builds and runs it.
 #include <string_view>
 
 #include "devtools/benchmark/measurements.hpp"

@@ -7,8 +7,8 @@
 #include "scene/menu/menus.hpp"
 #include "scene/minigames/mini_games.hpp"
 #include "scene/older_menu/older_menu.hpp"
+#include "scene/preloader.hpp"
 #include "scene/progress/progress.hpp"
-#include "scene/rehearsal.hpp"
 #include "scene/screen_fit.hpp"
 
 namespace pellumar {
@@ -39,7 +39,7 @@ GameScene::GameScene(Object& sceneRoot)
   BuildMenus(*this);
   BuildOlderMenu(*this);
   RaiseSaveNotice(*this);
-  BuildRehearsal(*this);
+  BuildPreloader(*this);
 }
 
 }  // namespace pellumar

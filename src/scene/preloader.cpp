@@ -1,4 +1,4 @@
-#include "scene/rehearsal.hpp"
+#include "scene/preloader.hpp"
 
 #include "fight/fighters/spawner.hpp"
 #include "fight/fighters/special_effects.hpp"
@@ -10,7 +10,7 @@
 namespace pellumar {
 namespace {
 
-class Rehearsal : public Component {
+class Preloader : public Component {
  public:
   std::vector<const ObjectTemplate*> templates;
 
@@ -32,9 +32,9 @@ class Rehearsal : public Component {
 
 }  // namespace
 
-void BuildRehearsal(GameScene& game) {
+void BuildPreloader(GameScene& game) {
   const SoftLoaderScript& loader = *game.softLoader;
-  auto& templates = game.root.AddChild("Rehearsal").Add<Rehearsal>().templates;
+  auto& templates = game.root.AddChild("Preloader").Add<Preloader>().templates;
   templates = {&loader._selection_3d_Background_Moldkin, &loader._platFormMoldkin, &loader._actionCamMoldkin,
                &loader._stageCamArmatureMoldkin, &loader._beatEm_Folder_Moldkin};
   for (const ObjectTemplate& fighter : game.spawner->templates) templates.push_back(&fighter);

@@ -6,6 +6,6 @@ namespace pellumar {
 
 struct GameScene;
 
-void BuildRehearsal(GameScene& game);
+void BuildPreloader(GameScene& game);
 
 }  // namespace pellumar
