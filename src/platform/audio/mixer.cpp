@@ -10,23 +10,37 @@
 
 namespace pellumar {
 
-// One playing of a clip, decoded a little ahead of what is heard.
+// One playing of a clip at a time, decoded a little ahead of what is heard. A voice that has ended waits for
+// the next playing, so that starting a sound allocates nothing of ours.
 class Mixer::Voice {
  public:
-  explicit Voice(const SoundClip& clip)
-      : decoder_(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.ogg.data()),
-                                        static_cast<int>(clip.ogg.size()), nullptr, nullptr)) {
+  Voice() {
     alGenSources(1, &source_);
     alGenBuffers(buffers_.size(), buffers_.data());
   }
 
   ~Voice() {
-    alSourceStop(source_);
+    End();
     alDeleteSources(1, &source_);
     alDeleteBuffers(buffers_.size(), buffers_.data());
-    stb_vorbis_close(decoder_);
   }
 
+  void Begin(std::uint64_t playing, const SoundClip& clip) {
+    take = playing;
+    wanted = true;
+    decoder_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.ogg.data()),
+                                      static_cast<int>(clip.ogg.size()), nullptr, nullptr);
+    buffersUsed_ = 0;
+  }
+
+  void End() {
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    if (decoder_) stb_vorbis_close(decoder_);
+    decoder_ = nullptr;
+  }
+
+  std::uint64_t take = 0;
   bool wanted = true;
 
   void Follow(const SoundSource& sound) {
@@ -71,7 +85,7 @@ class Mixer::Voice {
     alSourceQueueBuffers(source_, 1, &buffer);
   }
 
-  stb_vorbis* decoder_;
+  stb_vorbis* decoder_ = nullptr;
   ALuint source_ = 0;
   std::array<ALuint, 5> buffers_{};
   std::size_t buffersUsed_ = 0;
@@ -88,6 +102,7 @@ Mixer::Mixer() : device_(alcOpenDevice(nullptr)) {
 
 Mixer::~Mixer() {
   voices_.clear();
+  spare_.clear();
   alcMakeContextCurrent(nullptr);
   if (context_) alcDestroyContext(context_);
   if (device_) alcCloseDevice(device_);
@@ -98,18 +113,36 @@ void Mixer::Update() {
   if (!context_) return;
   alListenerf(AL_GAIN, SoundListener::Running().empty() ? 0 : kHeadroom);
   for (const SoundSource* source : SoundSource::Running()) {
+    Voice* voice = VoiceOf(source->take_);
     // The device runs a little behind our clock, so a voice is left to play its end.
     const bool ringingOut =
-        source->playing_ && voices_.count(source->take_) &&
+        source->playing_ && voice &&
         (Time().realNow - source->startedAt_) * source->pitch < source->playing_->length + 1;
     if (!source->IsPlaying() && !ringingOut) continue;
-    auto& voice = voices_[source->take_];
-    if (!voice) voice = std::make_unique<Voice>(*source->playing_);
+    if (!voice) {
+      if (spare_.empty()) spare_.push_back(std::make_unique<Voice>());
+      voice = voices_.emplace_back(std::move(spare_.back())).get();
+      spare_.pop_back();
+      voice->Begin(source->take_, *source->playing_);
+    }
     voice->Follow(*source);
   }
   for (auto voice = voices_.begin(); voice != voices_.end();) {
-    voice = std::exchange(voice->second->wanted, false) ? std::next(voice) : voices_.erase(voice);
+    if (std::exchange((*voice)->wanted, false)) {
+      ++voice;
+      continue;
+    }
+    (*voice)->End();
+    spare_.push_back(std::move(*voice));
+    voice = voices_.erase(voice);
   }
+}
+
+Mixer::Voice* Mixer::VoiceOf(std::uint64_t take) const {
+  for (const auto& voice : voices_) {
+    if (voice->take == take) return voice.get();
+  }
+  return nullptr;
 }
 
 }  // namespace pellumar

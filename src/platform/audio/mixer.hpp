@@ -4,8 +4,8 @@
 #include <AL/alc.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace pellumar {
 
@@ -23,7 +23,10 @@ class Mixer {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  std::map<std::uint64_t, std::unique_ptr<Voice>> voices_;  // by take
+  Voice* VoiceOf(std::uint64_t take) const;
+
+  std::vector<std::unique_ptr<Voice>> voices_;  // those that play
+  std::vector<std::unique_ptr<Voice>> spare_;   // those that wait for their next playing
 };
 
 }  // namespace pellumar

@@ -1,5 +1,7 @@
 #include "platform/scene/object.hpp"
 
+#include <deque>
+
 #include "platform/scene/scene.hpp"
 
 namespace pellumar {
@@ -10,11 +12,19 @@ void Object::SetShown(bool shown) {
   RefreshActive();
 }
 
-// The whole subtree takes its new state before any component hears of it.
+// The whole subtree takes its new state before any component hears of it. The lists of those that hear are
+// kept from one call to the next, one for each depth, since a component that hears may show or hide further
+// objects: a deque, so that a deeper list never moves the ones in use.
 void Object::RefreshActive() {
-  std::vector<Component*> affected;
+  static std::deque<std::vector<Component*>> lists;
+  static std::size_t depth = 0;
+  if (depth == lists.size()) lists.emplace_back();
+  std::vector<Component*>& affected = lists[depth];
+  affected.clear();
   SpreadActive(affected);
+  ++depth;
   for (Component* component : affected) component->Refresh();
+  --depth;
 }
 
 void Object::SpreadActive(std::vector<Component*>& affected) {

@@ -1,5 +1,7 @@
 #include "platform/ui/touch_router.hpp"
 
+#include <algorithm>
+
 #include "platform/device.hpp"
 
 namespace pellumar {
@@ -36,14 +38,17 @@ void TouchRouter::Press(int finger, Vec2 position) {
   LetGo(finger);
   Button* button = UsableButtonAt(position);
   if (!button) return;
-  held_[finger] = button;
+  held_.emplace_back(finger, button);
   ++button->fingers_;
   if (button->actsOn == Button::ActsOn::TouchDown && button->onPress) button->onPress();
 }
 
 Button* TouchRouter::LetGo(int finger) {
-  const auto held = held_.extract(finger);
-  Button* button = held ? held.mapped().Get() : nullptr;
+  const auto held =
+      std::find_if(held_.begin(), held_.end(), [finger](const auto& hold) { return hold.first == finger; });
+  if (held == held_.end()) return nullptr;
+  Button* button = held->second.Get();
+  held_.erase(held);
   if (button) --button->fingers_;
   return button;
 }

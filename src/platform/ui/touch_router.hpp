@@ -1,7 +1,7 @@
 // Takes each finger's touches, and the back key, to the topmost thing that catches them.
 #pragma once
 
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/host/host.hpp"
@@ -19,7 +19,8 @@ class TouchRouter {
   Button* LetGo(int finger);
   void PressBackKey();
 
-  std::map<int, Handle<Button>> held_;  // by finger
+  // By finger. A vector, whose room is kept, so that a touch allocates nothing.
+  std::vector<std::pair<int, Handle<Button>>> held_;
   std::vector<UiElement> elements_;
 };
 
