@@ -26,11 +26,13 @@ class Scheduler {
   bool IsDue(SequenceRun& run) const;
   void ResumeDue(Runs& queue);
   void Advance(std::unique_ptr<SequenceRun> run);
+  void Recycle(std::unique_ptr<SequenceRun> run);
 
   const Clock& clock_;
   Runs afterUpdates_;
   Runs atEndOfFrame_;
   Runs resuming_;
+  Runs spareRuns_;  // records whose sequence has ended, kept for the next ones
   std::uint64_t started_ = 0;
 };
 

@@ -7,6 +7,7 @@
 // one that owns anything (a handle, a string) goes into a local first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
@@ -31,6 +32,11 @@ class [[nodiscard]] Sequence {
   struct promise_type {
     SequenceRun* run = nullptr;
 
+    // Frames are kept for the next sequence of their size, so that starting one allocates nothing once the
+    // game has started one like it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size);
+
     Sequence get_return_object() { return Sequence(Frame::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
@@ -39,6 +45,10 @@ class [[nodiscard]] Sequence {
   };
 
   Sequence(Sequence&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}
+  Sequence& operator=(Sequence&& other) noexcept {
+    std::swap(frame_, other.frame_);
+    return *this;
+  }
   ~Sequence() {
     if (frame_) frame_.destroy();
   }
