@@ -40,7 +40,6 @@ class Animator : public Listed<Animator> {
   float GetFloat(std::string_view parameter) const { return values_[ParameterIndex(parameter)]; }
 
   const std::string& StateName() const { return state_->name; }
-  float StateTime() const { return time_; }
   const ClipLibrary& Library() const { return *machine_.library; }
   // Each node's matrix in the space of the rig, as of the last `PoseAll`.
   std::span<const Mat4> NodeMatrices() const { return matrices_; }

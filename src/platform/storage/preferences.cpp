@@ -49,8 +49,6 @@ void Preferences::Set(std::string_view key, Value value) {
   changed_ = true;
 }
 
-void Preferences::Erase(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
-
 void Preferences::EraseAll() {
   values_.clear();
   changed_ = true;

@@ -20,7 +20,6 @@ class Preferences {
   std::string GetString(std::string_view key, std::string fallback = "") const;
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
-  void Erase(std::string_view key);
   void EraseAll();
 
   // Stores what has changed. After a failure it is still pending, for the next call.
