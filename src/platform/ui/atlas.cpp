@@ -9,10 +9,16 @@ namespace {
 
 constexpr IVec2 kSize{4096, 3072};
 
+// Through a local pointer, and with opaque pixels left as they are, as this runs over every pixel of each new
+// picture in the frame that first shows it.
 Pixels Premultiplied(Pixels pixels) {
-  for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
-    for (int channel = 0; channel < 3; ++channel) {
-      pixels.rgba[i + channel] = (pixels.rgba[i + channel] * pixels.rgba[i + 3] + 127) / 255;
+  std::uint8_t* const rgba = pixels.rgba.data();
+  const std::size_t size = pixels.rgba.size();
+  for (std::size_t i = 0; i < size; i += 4) {
+    const unsigned alpha = rgba[i + 3];
+    if (alpha == 255) continue;
+    for (std::size_t channel = i; channel < i + 3; ++channel) {
+      rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
     }
   }
   return pixels;
