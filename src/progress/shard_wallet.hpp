@@ -37,6 +37,8 @@ class ShardWallet : public Component {
 
   // Shows the mid-battle rewarded advert.
   virtual void PlayReward_Inter() {}
+  // Whether a battle is under way, where a save's late retry page would cover the mini-games.
+  virtual bool BattleUnderWay() const { return false; }
 
  private:
   Sequence SavingGameCoroutines();

@@ -1,3 +1,4 @@
+#include "devtools/playtest/autoplayer.hpp"
 #include "fight/hud/effects_switch.hpp"
 #include "localisation/text_store.hpp"
 #include "progress/cloud_record.hpp"
@@ -145,6 +146,21 @@ TEST_F(Saving, TheRetryPageSavesAgain) {
   run.Wait(0.5f);
   EXPECT_FALSE(ShardWallet::_waitForSave);
   EXPECT_EQ(Slot().TotalSpin, 20);
+}
+
+// A retry that fails again after the player has gone on to a quick play must not cover the battle.
+TEST_F(Saving, ARetryThatFailsDuringABattleLeavesTheBattleAlone) {
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  Service("cloud commit");
+  run.game.gamecore->TambahJumlahSpin(9);
+  Save();
+  ASSERT_TRUE(run.Press("SavingGame", 0));
+  ASSERT_TRUE(run.Press("QuickPlayNow", 0));
+  EXPECT_EQ(Autoplayer(run, Skill::Perfect).Play().result, FightResult::Win);
+  EXPECT_FALSE(ShardWallet::_waitForSave);
+  EXPECT_FALSE(run.game.gamecore->_retrySavePage->IsShown());
+  EXPECT_EQ(run.game.gamecore->_jumlahSpin, Record().CurrentSpin);
 }
 
 TEST_F(Saving, BeingSignedOutDuringASaveEndsItsWait) {

@@ -9,6 +9,7 @@
 #include "fight/fighters/spawner.hpp"
 #include "fight/hud/dialogue.hpp"
 #include "fight/hud/health_bars.hpp"
+#include "fight/registry.hpp"
 #include "platform/device.hpp"
 #include "progress/battle_adverts.hpp"
 
@@ -52,6 +53,8 @@ void GAMECORESCRIPT::ExecuteGameIntro() {
   _outroEnded = false;
   EnemyIntroEnds = false;
   PlayerIntroEnds = false;
+  // A retry page that the last save left would cover the mini-games; the return from this battle saves again.
+  if (_retrySavePage->IsShown()) CancelSave();
   _backButton->Show();
   RunInBattle(ExecuteGameIntroCoroutines());
 }
@@ -101,6 +104,8 @@ Sequence GAMECORESCRIPT::StartFirstBeatEmMechanicCoroutines(float TimeDelay) {
 }
 
 void GAMECORESCRIPT::PlayReward_Inter() { RunInBattle(PlayReward_Inter_Coroutines()); }
+
+bool GAMECORESCRIPT::BattleUnderWay() const { return !StaticScript::SelectOn; }
 
 Sequence GAMECORESCRIPT::PlayReward_Inter_Coroutines() {
   _backButton->Hide();

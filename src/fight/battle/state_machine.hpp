@@ -117,6 +117,7 @@ class GAMECORESCRIPT : public ShardWallet {
   void AskPlayerDialogue();
   void ClosingAllMechFolder();
   void PlayReward_Inter() override;
+  bool BattleUnderWay() const override;
 
   // The end of a battle.
   void SetPlayerWin() { RunInBattle(EndBattle(true)); }
