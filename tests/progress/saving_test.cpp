@@ -161,6 +161,11 @@ TEST_F(Saving, ARetryThatFailsDuringABattleLeavesTheBattleAlone) {
   EXPECT_FALSE(ShardWallet::_waitForSave);
   EXPECT_FALSE(run.game.gamecore->_retrySavePage->IsShown());
   EXPECT_EQ(run.game.gamecore->_jumlahSpin, Record().CurrentSpin);
+
+  // The return saves again, and its own failure is offered over the menu as ever.
+  ASSERT_TRUE(run.Press("ToFrontAgain"));
+  EXPECT_TRUE(run.Press("CancelSave", 8));
+  EXPECT_TRUE(run.Press("QuickPlayNow", 5));
 }
 
 TEST_F(Saving, BeingSignedOutDuringASaveEndsItsWait) {

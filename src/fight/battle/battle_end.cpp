@@ -69,6 +69,7 @@ void GAMECORESCRIPT::BackToFrontButton() {
 
 // The folders close before the fighters freeze: a mini-game that closes sets them going again.
 void GAMECORESCRIPT::StopBattle() {
+  battling_ = false;
   for (const SequenceId step : std::exchange(battleSteps_, {})) Stop(step);
   Run(DisableAllActCouroutines());
   _vsAct_Script->Disable();

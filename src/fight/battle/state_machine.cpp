@@ -9,7 +9,6 @@
 #include "fight/fighters/spawner.hpp"
 #include "fight/hud/dialogue.hpp"
 #include "fight/hud/health_bars.hpp"
-#include "fight/registry.hpp"
 #include "platform/device.hpp"
 #include "progress/battle_adverts.hpp"
 
@@ -55,6 +54,7 @@ void GAMECORESCRIPT::ExecuteGameIntro() {
   PlayerIntroEnds = false;
   // A retry page that the last save left would cover the mini-games; the return from this battle saves again.
   if (_retrySavePage->IsShown()) CancelSave();
+  battling_ = true;
   _backButton->Show();
   RunInBattle(ExecuteGameIntroCoroutines());
 }
@@ -104,8 +104,6 @@ Sequence GAMECORESCRIPT::StartFirstBeatEmMechanicCoroutines(float TimeDelay) {
 }
 
 void GAMECORESCRIPT::PlayReward_Inter() { RunInBattle(PlayReward_Inter_Coroutines()); }
-
-bool GAMECORESCRIPT::BattleUnderWay() const { return !StaticScript::SelectOn; }
 
 Sequence GAMECORESCRIPT::PlayReward_Inter_Coroutines() {
   _backButton->Hide();

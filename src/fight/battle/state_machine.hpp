@@ -117,7 +117,7 @@ class GAMECORESCRIPT : public ShardWallet {
   void AskPlayerDialogue();
   void ClosingAllMechFolder();
   void PlayReward_Inter() override;
-  bool BattleUnderWay() const override;
+  bool BattleUnderWay() const override { return battling_; }
 
   // The end of a battle.
   void SetPlayerWin() { RunInBattle(EndBattle(true)); }
@@ -160,6 +160,8 @@ class GAMECORESCRIPT : public ShardWallet {
 
   std::vector<SequenceId> battleSteps_;
   bool leaving_ = false;
+  // From the intro until the battle is stopped. The return's own save may still offer its retry page.
+  bool battling_ = false;
 };
 
 }  // namespace pellumar
