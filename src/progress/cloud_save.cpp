@@ -134,15 +134,17 @@ const std::string& SavingUtilities::GameDataToString() {
 }
 
 void SavingUtilities::OfferRetry(Purpose purpose) {
-  if (purpose == Purpose::Saving && !BuyWithShardScript::buyResultSuccess && _gamecore->BattleUnderWay()) {
+  if (purpose != Purpose::Saving) {
+    if (_cloudsavenotif) _cloudsavenotif->_showRetryButton->Show();
+  } else if (BuyWithShardScript::buyResultSuccess) {
+    _buyScript->_retrySavePage->Show();
+  } else if (_gamecore->BattleUnderWay()) {
     // The player went on to a battle while the save was out. Its own return saves again, and the preferences
     // already hold everything, so the wait just ends.
     Log("The cloud save failed during a battle; the return from it saves again");
     ShardWallet::_waitForSave = false;
-  } else if (purpose == Purpose::Saving) {
-    (BuyWithShardScript::buyResultSuccess ? _buyScript->_retrySavePage : _gamecore->_retrySavePage)->Show();
-  } else if (_cloudsavenotif) {
-    _cloudsavenotif->_showRetryButton->Show();
+  } else {
+    _gamecore->_retrySavePage->Show();
   }
 }
 
