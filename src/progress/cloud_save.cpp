@@ -14,7 +14,8 @@ void SavingUtilities::RequestSignIn(SavedGames::SignInKind kind) {
 }
 
 void SavingUtilities::ProcessAuthentication(CloudStatus status) {
-  if (status == CloudStatus::Done) LoadCloudData();
+  if (status == CloudStatus::Done) return LoadCloudData();
+  LoadFailed();
 }
 
 void SavingUtilities::LoadCloudData() {
@@ -24,7 +25,7 @@ void SavingUtilities::LoadCloudData() {
   } else {
     OfferRetry(Purpose::Loading);
     SetStatus("LOAD ERROR");
-    cloudFailed_ = true;
+    LoadFailed();
     LoadGameDataFromTallybook();
   }
 }
@@ -60,7 +61,7 @@ void SavingUtilities::OnSavedGameOpened(CloudStatus status, const SaveSlot& game
     SetStatus("ERROR NO 3-m");
   } else {
     SetStatus(_cloudsavenotif ? fmt::format("Error Saving{}", NameOf(status)) : "ERROR NO 3-b");
-    cloudFailed_ = true;
+    LoadFailed();
   }
   LoadGameDataFromTallybook();
 }
@@ -74,9 +75,12 @@ void SavingUtilities::CloudLoadGame(const SaveSlot& game, Purpose purpose) {
 
 void SavingUtilities::OnSavedGameDataRead(CloudStatus status, const std::string& bytes, const SaveSlot& game,
                                           Purpose purpose) {
-  if (status != CloudStatus::Done) return OfferRetry(purpose);
+  if (status != CloudStatus::Done) {
+    if (purpose == Purpose::Loading) LoadFailed();
+    return OfferRetry(purpose);
+  }
   SetStatus("DATA READING");
-  cloudFailed_ = false;
+  cloudLoad_ = CloudLoad::Read;
   const bool slotWasEmpty = !MergeCloudBytes(bytes);
   slotIsMerged_ = true;
   if (slotWasEmpty) _jsonDataReceived = std::string("0");
@@ -146,6 +150,11 @@ void SavingUtilities::OfferRetry(Purpose purpose) {
   } else {
     _gamecore->_retrySavePage->Show();
   }
+}
+
+// A read of an earlier attempt in this run still counts.
+void SavingUtilities::LoadFailed() {
+  if (cloudLoad_ != CloudLoad::Read) cloudLoad_ = CloudLoad::Failed;
 }
 
 void SavingUtilities::SetStatus(std::string text) {

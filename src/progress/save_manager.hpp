@@ -55,8 +55,9 @@ class SavingUtilities : public Component {
   // over; a failure shows a retry page instead.
   void SaveData();
   void SaveRetry() { Run(SaveRetry_Coroutines(2)); }
-  // The saved data came from this device alone, after a step of the cloud's load had failed.
-  bool LoadedWithoutTheCloud() const { return cloudFailed_; }
+  // What the cloud's load has come to in this run. The data on the device is often ready first.
+  enum class CloudLoad { Waiting, Read, Failed };
+  CloudLoad CloudLoadOutcome() const { return cloudLoad_; }
 
  private:
   // Each request carries its own, since a load and a save may be under way together.
@@ -83,11 +84,12 @@ class SavingUtilities : public Component {
   void OnSavedGameDataWritten(CloudStatus status);
   const std::string& GameDataToString();
   void OfferRetry(Purpose purpose);
+  void LoadFailed();
   void SetStatus(std::string text);
 
   bool recordIsLive_ = false;  // from then on the preferences can only be as new as the record
   bool slotIsMerged_ = false;  // until then a commit could overwrite another device's progress
-  bool cloudFailed_ = false;
+  CloudLoad cloudLoad_ = CloudLoad::Waiting;
 };
 
 }  // namespace pellumar

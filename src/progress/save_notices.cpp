@@ -27,15 +27,25 @@ Sequence CloudSaveNotificationScript::StartShowingMessage() {
   whileWaiting->Show();
   co_await Seconds{2};
   Run(CountDownOnCloudSaving());
+  // The data is in, and the short notice will say what the cloud did.
+  if (SavingUtilities::isCloudDataLoaded) co_return;
   shortWait->Hide();
   DarkerScreenContainer->Show();
 }
 
+// The data on the device is often ready before the cloud has said anything, and only a read that came
+// through is a success. A cloud that keeps quiet for as long as the notice shows has failed too.
 Sequence CloudSaveNotificationScript::ShowSuccessMessage() {
+  constexpr float kShowing = 2;
+  using CloudLoad = SavingUtilities::CloudLoad;
   co_await Until{[] { return SavingUtilities::isCloudDataLoaded; }};
+  const double givingUp = Time().now + kShowing;
+  co_await Until{[this, givingUp] {
+    return _saver->CloudLoadOutcome() != CloudLoad::Waiting || Time().now >= givingUp;
+  }};
   whileWaiting->Hide();
-  (_saver->LoadedWithoutTheCloud() ? failureText : _success_showing_text)->Show();
-  co_await Seconds{2};
+  (_saver->CloudLoadOutcome() == CloudLoad::Read ? _success_showing_text : failureText)->Show();
+  co_await Seconds{kShowing};
   Owner().Destroy();
 }
 

@@ -42,7 +42,7 @@ class CloudSaveNotificationScript : public DotCycle {
   Object* DarkerScreenContainer = nullptr;  // the texts and buttons of a wait that drags on
   Object* _showRetryButton = nullptr;       // shown by the save manager
   Object* _success_showing_text = nullptr;
-  Object* failureText = nullptr;  // in its place, if the data was loaded from the device after a failure
+  Object* failureText = nullptr;  // in its place, unless the cloud's data was read
   SavingUtilities* _saver = nullptr;
 
   void ReTrySignIn() { Run(SignInRetry()); }

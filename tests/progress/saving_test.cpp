@@ -134,6 +134,67 @@ TEST_F(Saving, TheNoticeRetriesAFailedLoadAndClaimsSuccessOnlyAfterIt) {
   EXPECT_EQ(Record().TotalSpin, 400);
 }
 
+struct CloudConduct {
+  const char* mode;
+  bool isRead;  // the notice may say that the cloud's data was loaded
+};
+
+void PrintTo(const CloudConduct& conduct, std::ostream* out) { *out << conduct.mode; }
+
+// Every conduct that the cloud can be told to take.
+constexpr CloudConduct kCloudConducts[]{
+    {"ok", true},          {"commit", true},  {"commit:silent", true}, {"session:silent", true},
+    {"fail", false},       {"silent", false}, {"sign-in", false},      {"sign-in:silent", false},
+    {"session", false},    {"open", false},   {"open:silent", false},  {"read", false},
+    {"read:silent", false}};
+
+class TheStartUpNotice : public Saving, public testing::WithParamInterface<std::tuple<CloudConduct, bool>> {};
+
+// The data on the device is ready long before a slow cloud has answered, and is no proof that it will.
+TEST_P(TheStartUpNotice, SaysTheCloudsDataWasLoadedOnlyIfItWasRead) {
+  const auto [cloud, returning] = GetParam();
+  if (returning) {
+    ASSERT_TRUE(ReachFrontPage(Launch()));
+  }
+  Put(kSlot, kOtherDevice);
+  Playtest& run = Launch();
+  Service(std::string("cloud ") + cloud.mode);
+
+  bool claimedSuccess = false;
+  bool toldOfFailure = false;
+  const auto watch = [&](float seconds) {
+    for (float waited = 0; waited < seconds && run.game.saveManager->_cloudsavenotif; waited += 0.1f) {
+      static_cast<void>(run.Press("AcceptConsent", 0));
+      run.Wait(0.1f);
+      claimedSuccess |= ReadScreen().HasText("SUCCESSFULLY LOADED");
+      toldOfFailure |= ReadScreen().HasText("Failed to connect");
+    }
+  };
+  watch(12);
+  const bool endedByItself = !run.game.saveManager->_cloudsavenotif;
+  if (!endedByItself) {
+    // A first run that has nothing to go on; the player skips the cloud.
+    EXPECT_FALSE(returning);
+    ASSERT_TRUE(run.Press("ContinueWithoutSave", 0));
+    watch(2);
+  }
+  EXPECT_EQ(claimedSuccess, cloud.isRead);
+  if (endedByItself) {
+    EXPECT_NE(toldOfFailure, cloud.isRead);
+  }
+  EXPECT_EQ(Record().TotalSpin == 400, cloud.isRead);
+  EXPECT_TRUE(run.Press("QuickPlayNow", 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clouds, TheStartUpNotice,
+                         testing::Combine(testing::ValuesIn(kCloudConducts), testing::Bool()),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).mode;
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !isalnum(c); }, '_');
+                           return name + (std::get<1>(info.param) ? "_Returning" : "_FirstRun");
+                         });
+
 TEST_F(Saving, TheRetryPageSavesAgain) {
   Playtest& run = Launch();
   ASSERT_TRUE(ReachFrontPage(run));
