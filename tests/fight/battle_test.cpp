@@ -46,6 +46,19 @@ TEST_F(BattleTest, ALossPaysOnlyForTakingPartAndUnlocksNothing) {
   EXPECT_EQ(Prefs().GetInt("LeftChar"), 1);
 }
 
+// Between the blow that decides it and its end screen, a battle that is left pays what it earned.
+TEST_F(BattleTest, ALossThatIsLeftBeforeItsEndScreenStillPaysForTakingPart) {
+  const int wallet = battle._jumlahSpin;
+  StartQuickPlay();
+  player.skill = Skill::Idle;
+  ASSERT_TRUE(player.PlayUntil([this] { return battle._youLoseText->IsShown(); }));
+  Back();
+  ASSERT_TRUE(Press("ToFrontAgain", 1));
+  ASSERT_TRUE(WaitUntil([] { return FindButton("QuickPlayNow").has_value(); }));
+  EXPECT_EQ(battle._jumlahSpin, wallet + 1);
+  EXPECT_EQ(Prefs().GetInt("CurrentSpin"), wallet + 1);
+}
+
 // The mission's start goes on after the battle is left, and still puts its hero on the stage.
 TEST_F(BattleTest, AMissionThatIsLeftAtOnceCanBeStartedAgain) {
   const auto startMission = [this] {
@@ -95,6 +108,7 @@ TEST_F(LethalHitTest, LosesTheBattleIfTheLevelUpAddsTooLittle) {
 struct Moment {
   const char* name;
   bool (*hasCome)(const GameScene& game);
+  bool isDecided = false;  // the battle is won, and leaving it pays
 };
 
 bool Plays(const Animator* fighter, std::string_view state) {
@@ -127,7 +141,7 @@ constexpr Moment kMoments[]{
     {"InTheEnemysBeam", [](const GameScene& game) { return HeroPlays(game, "blocking_light_hit"); }},
     {"InTheHerosCharge", [](const GameScene& game) { return HeroPlays(game, "PlayerSpecial_hold"); }},
     {"InTheLastExplosion", [](const GameScene& game) { return EnemyPlays(game, "blocking_death"); }},
-    {"AtTheWin", [](const GameScene& game) { return game.gamecore->_resultIsWin; }},
+    {"AtTheWin", [](const GameScene& game) { return game.gamecore->_resultIsWin; }, true},
 };
 
 class LeavingTest : public BattleTest, public testing::WithParamInterface<Moment> {
@@ -154,6 +168,7 @@ TEST_P(LeavingTest, EndsEverythingAndTheNextBattlePlaysAsTheFirst) {
   const int wallet = battle._jumlahSpin;
   StartQuickPlay();
   ASSERT_NO_FATAL_FAILURE(PlayUntilTheMoment());
+  const int earned = GetParam().isDecided ? PlayerProgressScript::_rewarded_Spin_Number + 2 : 0;
   Back();
   ASSERT_EQ(Time().timeScale, 0);
   ASSERT_TRUE(Press("ToFrontAgain", 1));
@@ -162,7 +177,9 @@ TEST_P(LeavingTest, EndsEverythingAndTheNextBattlePlaysAsTheFirst) {
   EXPECT_EQ(Time().timeScale, 1);
   EXPECT_TRUE(StaticScript::SelectOn);
   EXPECT_EQ(Camera::Drawing(), &game.selectionCamera);
-  EXPECT_EQ(battle._jumlahSpin, wallet);
+  EXPECT_EQ(battle._jumlahSpin, wallet + earned);
+  EXPECT_EQ(Prefs().GetInt("CurrentSpin"), wallet + earned);
+  EXPECT_EQ(Prefs().GetInt("LeftChar"), GetParam().isDecided ? 0b11 : 1);
   EXPECT_FALSE(game.audio->_fightMusic->IsPlaying());
   EXPECT_THAT(game.spawner->_fightSpace_Player->Children(), IsEmpty());
   EXPECT_THAT(game.spawner->_fightSpace_Enemy->Children(), IsEmpty());

@@ -22,6 +22,7 @@ Sequence GAMECORESCRIPT::EndBattle(bool won) {
   _resultIsWin = won;
   _youWinText->SetShown(won);
   _youLoseText->SetShown(!won);
+  rewardOwed_ = true;
   actmanager->BattleEnded();
   if (won) OpenStageLock();
   co_await Seconds{0.2f};
@@ -31,22 +32,28 @@ Sequence GAMECORESCRIPT::EndBattle(bool won) {
 
 Sequence GAMECORESCRIPT::WaitingForOutro() {
   while (!_outroEnded) co_await Seconds{0.5f};
-  SpinBonusEarned = PlayerProgressScript::_rewarded_Spin_Number;
   if (_resultIsWin) {
     _actionAnimationScript->PlayEndingLoopWin();
-    SpinBonusEarned += PlayerProgressScript::_current_Spin_Reward;
   } else {
     _actionAnimationScript->PlayEndingLoopLose();
   }
   co_await EndOfFrame{};
-  if (_player_get_reward_Interstitial) SpinBonusEarned += _interstitial_Reward;
+  PayReward();
   _totalDamageText->text = FormatTons(HealthBarManager::_totalEnemyDamage);
   RewardShard->text = FormatGrouped(SpinBonusEarned);
-  TambahJumlahSpin(SpinBonusEarned);
   while (!_gameAnimeEnd) co_await Seconds{0.5f};
   // The masks too, or quitting at the end screen would lose the mission that was just won.
   SaveSpinToTallybook();
   _endScreenFolder->Show();
+}
+
+// After the outro, or when a battle whose result is known is left before that.
+void GAMECORESCRIPT::PayReward() {
+  if (!std::exchange(rewardOwed_, false)) return;
+  SpinBonusEarned = PlayerProgressScript::_rewarded_Spin_Number;
+  if (_resultIsWin) SpinBonusEarned += PlayerProgressScript::_current_Spin_Reward;
+  if (_player_get_reward_Interstitial) SpinBonusEarned += _interstitial_Reward;
+  TambahJumlahSpin(SpinBonusEarned);
 }
 
 void GAMECORESCRIPT::Shard_Tripled() {
@@ -62,6 +69,10 @@ void GAMECORESCRIPT::BackToFrontButton() {
   _gateControl->HidingGate();
   _gateControl->CloseGate();
   _backButton->Hide();
+  if (rewardOwed_) {
+    PayReward();
+    SaveSpinToTallybook();  // with the unlock that the win has applied
+  }
   StopBattle();
   Run(BackToFrontCoroutines());
   Run(SaveTimer());

@@ -154,12 +154,15 @@ class GAMECORESCRIPT : public ShardWallet {
 
   Sequence EndBattle(bool won);
   Sequence WaitingForOutro();
+  // Credits what the battle has earned, once it is decided, and only once.
+  void PayReward();
   void StopBattle();
   Sequence BackToFrontCoroutines();
   Sequence SaveTimer();
 
   std::vector<SequenceId> battleSteps_;
   bool leaving_ = false;
+  bool rewardOwed_ = false;  // from the win or loss until the reward is credited
   // From the intro until the battle is stopped. The return's own save may still offer its retry page.
   bool battling_ = false;
 };
