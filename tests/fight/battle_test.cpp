@@ -4,10 +4,12 @@
 #include "fight/fighters/director.hpp"
 #include "fight/fighters/spawner.hpp"
 #include "fight/fighters/special_effects.hpp"
+#include "fight/hud/gate.hpp"
 #include "fight/hud/health_bars.hpp"
 #include "fight/registry.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/render/view.hpp"
+#include "scene/kit/panels.hpp"
 
 namespace pellumar {
 namespace {
@@ -44,6 +46,29 @@ TEST_F(BattleTest, ALossPaysOnlyForTakingPartAndUnlocksNothing) {
   EXPECT_TRUE(ReadScreen().HasText("YOU LOSE"));
   EXPECT_EQ(Prefs().GetInt("CurrentSpin"), wallet + 1);
   EXPECT_EQ(Prefs().GetInt("LeftChar"), 1);
+}
+
+// The gate closes over the result; the stage must not show bare in between.
+TEST_F(BattleTest, TheResultStaysUpUntilTheGateHasShutOverIt) {
+  StartQuickPlay();
+  ASSERT_EQ(player.Play().result, FightResult::Win);
+  const Animator& door = *battle._gateControl->_gateAnimation[0];
+  const auto gateIsShut = [&door] {
+    Animator::PoseAll();
+    return std::abs(door.NodeMatrices()[0][3].x) < 0.05f * kGateDoorSize.x;
+  };
+  ASSERT_FALSE(gateIsShut());
+
+  ASSERT_TRUE(Press("ToFrontAgain"));
+  bool shutOverTheResult = false;
+  for (int frame = 0; frame < 300 && battle._endScreenFolder->IsShown(); ++frame) {
+    EXPECT_TRUE(ReadScreen().HasText("YOU WIN!"));
+    shutOverTheResult |= gateIsShut();
+    Frames();
+  }
+  EXPECT_TRUE(shutOverTheResult);
+  ASSERT_TRUE(WaitUntil([] { return FindButton("QuickPlayNow").has_value(); }));
+  EXPECT_FALSE(battle._endScreenFolder->IsShown());
 }
 
 // Between the blow that decides it and its end screen, a battle that is left pays what it earned.

@@ -73,19 +73,20 @@ void GAMECORESCRIPT::BackToFrontButton() {
     PayReward();
     SaveSpinToTallybook();  // with the unlock that the win has applied
   }
-  StopBattle();
+  StopBattle(Result::StaysUp);
   Run(BackToFrontCoroutines());
   Run(SaveTimer());
 }
 
-// The folders close before the fighters freeze: a mini-game that closes sets them going again.
-void GAMECORESCRIPT::StopBattle() {
+// The folders close before the fighters freeze: a mini-game that closes sets them going again. The result
+// has nothing running, and stays until the gate has shut over it.
+void GAMECORESCRIPT::StopBattle(Result result) {
   battling_ = false;
   for (const SequenceId step : std::exchange(battleSteps_, {})) Stop(step);
   Run(DisableAllActCouroutines());
   _vsAct_Script->Disable();
   _poolmanager->AbandonFight();
-  ClosingAllMechFolder();
+  CloseMechFoldersBut(result == Result::StaysUp ? _endScreenFolder : nullptr);
   for (Object* overlay : {AppreciationFolder, StageWhiteScreen, _earnedReward_Interstitial_Container})
     overlay->Hide();
   healthbar->StopSequences();

@@ -292,12 +292,14 @@ void GAMECORESCRIPT::AskEnemyDialogue() { _diaManager->ExecuteDialogue(Side::Ene
 
 void GAMECORESCRIPT::AskPlayerDialogue() { _diaManager->ExecuteDialogue(Side::Hero); }
 
-void GAMECORESCRIPT::ClosingAllMechFolder() {
+void GAMECORESCRIPT::ClosingAllMechFolder() { CloseMechFoldersBut(nullptr); }
+
+void GAMECORESCRIPT::CloseMechFoldersBut(const Object* kept) {
   HideHealthbar();
   for (Object* folder :
        {_beatEmFolder, _enemyAttackFolder, _playerDefenseFolder, _playerSpecialFolder, _playerLevelUpFolder,
         _endScreenFolder, _dialogueFolder, RewardInterstitialContainer}) {
-    if (folder) folder->Hide();
+    if (folder && folder != kept) folder->Hide();
   }
 }
 

@@ -152,11 +152,15 @@ class GAMECORESCRIPT : public ShardWallet {
   Sequence LevelUpSuccessCoroutines();
   Sequence LevelUpFailedCoroutines();
 
+  // Whether leaving a battle closes its result at once, or once the gate has shut over it.
+  enum class Result { Closes, StaysUp };
+
+  void CloseMechFoldersBut(const Object* kept);
   Sequence EndBattle(bool won);
   Sequence WaitingForOutro();
   // Credits what the battle has earned, once it is decided, and only once.
   void PayReward();
-  void StopBattle();
+  void StopBattle(Result result = Result::Closes);
   Sequence BackToFrontCoroutines();
   Sequence SaveTimer();
 
