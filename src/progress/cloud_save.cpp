@@ -80,9 +80,14 @@ void SavingUtilities::OnSavedGameDataRead(CloudStatus status, const std::string&
     return OfferRetry(purpose);
   }
   SetStatus("DATA READING");
-  cloudLoad_ = CloudLoad::Read;
   const bool slotWasEmpty = !MergeCloudBytes(bytes);
   slotIsMerged_ = true;
+  // Bytes that hold no record were read, but nothing of them was loaded.
+  if (slotWasEmpty && !bytes.empty()) {
+    LoadFailed();
+  } else {
+    cloudLoad_ = CloudLoad::Read;
+  }
   if (slotWasEmpty) _jsonDataReceived = std::string("0");
   // Only a slot that was never written gives the record a date: rejected bytes change nothing in it.
   if (bytes.empty()) {

@@ -55,10 +55,11 @@ Sequence CloudSaveNotificationScript::SignInRetry() {
   _saver->SignIn();
 }
 
-// Nothing was loaded from the cloud, so the wait for the success text ends here too.
+// Nothing was loaded from the cloud, so the wait for its answer ends here too.
 void CloudSaveNotificationScript::ContinueWithoutSave() {
   StopSequences();
   whileWaiting->Hide();
+  failureText->Show();
   Run(ContinueWithoutSaveCoroutines());
 }
 

@@ -14,6 +14,31 @@ constexpr std::string_view kOtherDevice = R"({"RightOpen":8193,"TotalSpin":400,"
 class Saving : public testing::Test, public Phone {
  protected:
   StateSaver Slot() const { return StateSaver::Parse(File(kSlot)).value(); }
+
+  struct NoticeSaid {
+    bool success = false;
+    bool failure = false;
+    bool skipped = false;
+  };
+
+  // Watches the start-up notice to its end as a player would, and skips a wait that has nothing to go on.
+  static NoticeSaid WatchTheNotice(Playtest& run) {
+    NoticeSaid said;
+    const auto watch = [&](float seconds) {
+      for (float waited = 0; waited < seconds && run.game.saveManager->_cloudsavenotif; waited += 0.1f) {
+        static_cast<void>(run.Press("AcceptConsent", 0));
+        run.Wait(0.1f);
+        said.success |= ReadScreen().HasText("SUCCESSFULLY LOADED");
+        said.failure |= ReadScreen().HasText("Failed to connect");
+      }
+    };
+    watch(12);
+    if (run.game.saveManager->_cloudsavenotif) {
+      said.skipped = run.Press("ContinueWithoutSave", 0);
+      watch(2);
+    }
+    return said;
+  }
 };
 
 TEST_F(Saving, AFirstRunAsksOnceAndARestartBringsEverythingBack) {
@@ -68,7 +93,9 @@ TEST_F(Saving, ASecondDeviceTakesTheSlotsProgressAndGivesItsOwnBack) {
 TEST_F(Saving, ASlotThatIsNoRecordIsKeptAsideAndCountsAsEmpty) {
   constexpr std::string_view kDamaged = R"({"LeftOpen":255,"TotalSpin":"many"})";
   Put(kSlot, kDamaged);
-  ASSERT_TRUE(ReachFrontPage(Launch()));
+  const NoticeSaid said = WatchTheNotice(Launch());
+  EXPECT_FALSE(said.success);
+  EXPECT_TRUE(said.failure);
   EXPECT_EQ(Record().LeftCharOpened, 1);
   EXPECT_EQ(File(SavingUtilities::kRejectedSaveFile), kDamaged);
   EXPECT_EQ(Slot().TotalSpin, 11);
@@ -160,28 +187,10 @@ TEST_P(TheStartUpNotice, SaysTheCloudsDataWasLoadedOnlyIfItWasRead) {
   Playtest& run = Launch();
   Service(std::string("cloud ") + cloud.mode);
 
-  bool claimedSuccess = false;
-  bool toldOfFailure = false;
-  const auto watch = [&](float seconds) {
-    for (float waited = 0; waited < seconds && run.game.saveManager->_cloudsavenotif; waited += 0.1f) {
-      static_cast<void>(run.Press("AcceptConsent", 0));
-      run.Wait(0.1f);
-      claimedSuccess |= ReadScreen().HasText("SUCCESSFULLY LOADED");
-      toldOfFailure |= ReadScreen().HasText("Failed to connect");
-    }
-  };
-  watch(12);
-  const bool endedByItself = !run.game.saveManager->_cloudsavenotif;
-  if (!endedByItself) {
-    // A first run that has nothing to go on; the player skips the cloud.
-    EXPECT_FALSE(returning);
-    ASSERT_TRUE(run.Press("ContinueWithoutSave", 0));
-    watch(2);
-  }
-  EXPECT_EQ(claimedSuccess, cloud.isRead);
-  if (endedByItself) {
-    EXPECT_NE(toldOfFailure, cloud.isRead);
-  }
+  const NoticeSaid said = WatchTheNotice(run);
+  EXPECT_FALSE(said.skipped && returning) << "a returning player has the data on the device to go on";
+  EXPECT_EQ(said.success, cloud.isRead);
+  EXPECT_NE(said.failure, cloud.isRead);
   EXPECT_EQ(Record().TotalSpin == 400, cloud.isRead);
   EXPECT_TRUE(run.Press("QuickPlayNow", 1));
 }
