@@ -167,7 +167,10 @@ constexpr Moment kMoments[]{
     {"InTheHerosCharge", [](const GameScene& game) { return HeroPlays(game, "PlayerSpecial_hold"); }},
     {"InTheLastExplosion", [](const GameScene& game) { return EnemyPlays(game, "blocking_death"); }},
     {"AtTheWin", [](const GameScene& game) { return game.gamecore->_resultIsWin; }, true},
+    {"AfterTheOutro", [](const GameScene& game) { return game.gamecore->_outroEnded; }, true},
 };
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 class LeavingTest : public BattleTest, public testing::WithParamInterface<Moment> {
  protected:

@@ -73,20 +73,20 @@ void GAMECORESCRIPT::BackToFrontButton() {
     PayReward();
     SaveSpinToTallybook();  // with the unlock that the win has applied
   }
-  StopBattle(Result::StaysUp);
+  StopBattle();
   Run(BackToFrontCoroutines());
   Run(SaveTimer());
 }
 
 // The folders close before the fighters freeze: a mini-game that closes sets them going again. The result
-// has nothing running, and stays until the gate has shut over it.
-void GAMECORESCRIPT::StopBattle(Result result) {
+// runs nothing, and stays up until the gate has shut over it; the return closes it with the rest.
+void GAMECORESCRIPT::StopBattle() {
   battling_ = false;
   for (const SequenceId step : std::exchange(battleSteps_, {})) Stop(step);
   Run(DisableAllActCouroutines());
   _vsAct_Script->Disable();
   _poolmanager->AbandonFight();
-  CloseMechFoldersBut(result == Result::StaysUp ? _endScreenFolder : nullptr);
+  CloseMechFoldersBut(_endScreenFolder);
   for (Object* overlay : {AppreciationFolder, StageWhiteScreen, _earnedReward_Interstitial_Container})
     overlay->Hide();
   healthbar->StopSequences();
@@ -114,6 +114,7 @@ Sequence GAMECORESCRIPT::BackToFrontCoroutines() {
   _vfxManager->VFXOnlyIfSetToTrue();
   co_await EndOfFrame{};
   camManager->BackToFrontMenuCamera();
+  ClosingAllMechFolder();
   _lightManager->SelectionLight();
   _gateFolder->Hide();
   if (!_adsScript->HoldsRewardedInterstitial()) _adsScript->LoadRewardedInterstitial();

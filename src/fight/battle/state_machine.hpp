@@ -152,15 +152,12 @@ class GAMECORESCRIPT : public ShardWallet {
   Sequence LevelUpSuccessCoroutines();
   Sequence LevelUpFailedCoroutines();
 
-  // Whether leaving a battle closes its result at once, or once the gate has shut over it.
-  enum class Result { Closes, StaysUp };
-
   void CloseMechFoldersBut(const Object* kept);
   Sequence EndBattle(bool won);
   Sequence WaitingForOutro();
   // Credits what the battle has earned, once it is decided, and only once.
   void PayReward();
-  void StopBattle(Result result = Result::Closes);
+  void StopBattle();
   Sequence BackToFrontCoroutines();
   Sequence SaveTimer();
 
