@@ -13,6 +13,8 @@ class NameTag : public Component {
   const Object* place = nullptr;
   Object* plate = nullptr;  // shown while the place is taken
   Label* name = nullptr;
+  // While it is shown, the plate rises as far as it must to stay clear of it. May be left unbound.
+  const Object* keepAbove = nullptr;
 
  private:
   void Update() override;

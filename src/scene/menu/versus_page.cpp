@@ -3,10 +3,12 @@
 
 #include "fight/fighters/spawner.hpp"
 #include "frontend/menu/main_menu.hpp"
+#include "frontend/menu/name_tag.hpp"
 #include "frontend/menu/stage_numbers.hpp"
 #include "frontend/shell/page_suspend.hpp"
 #include "frontend/unlocks/page_lockers.hpp"
 #include "localisation/text_views.hpp"
+#include "platform/ui/canvas.hpp"
 #include "scene/menu/furniture.hpp"
 #include "scene/menu/lock_notices.hpp"
 #include "scene/menu/menus.hpp"
@@ -38,6 +40,21 @@ class StandingMark : public Component {
 
   const Object& place_;
   std::string name_;
+};
+
+// Held from the middle, since a taller screen raises the platforms and the tiles have to follow them; but
+// never closer to the bottom than `lowest`. A screen a little wider than 16:9 scales the canvas by both of
+// its sides, which leaves it less high than the middle's offset needs.
+float FormRowHeight(float parentHeight) {
+  constexpr float kFromMiddle = -464;
+  constexpr float kLowest = 76;  // a margin of 12 below a row of 128
+  return std::max(kFromMiddle, kLowest - parentHeight / 2);
+}
+
+class HeldAboveTheBottom : public Component {
+  void Update() override {
+    Owner().local.position.y = FormRowHeight(PlacementOf(*Owner().Parent()).box.Size().y);
+  }
 };
 
 char LetterOf(int index) { return static_cast<char>('A' + index); }
@@ -90,9 +107,13 @@ void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
   VsSelectionButton::SideControls& controls = page.script.controls[side];
   const NewPoolManager& spawner = *page.game.spawner;
   const bool hero = side == Side::Hero;
-  // Held from the middle: a taller screen raises the platforms, and the tiles have to follow them.
   Object& corner =
-      AddGroup(parent, "Forms", Around({hero ? 0.2f : 0.8f, 0.5f}, {hero ? -44 : 44, -464}, {436, 128}));
+      AddGroup(parent, "Forms", Around({hero ? 0.2f : 0.8f, 0.5f}, {hero ? -44 : 44, 0}, {436, 128}));
+  corner.Add<HeldAboveTheBottom>();
+  for (const auto& child : page.game.mainMenu->Owner().Children()) {
+    if (auto* tag = child->Find<NameTag>(); tag && tag->place == &spawner.FrontPage(side))
+      tag->keepAbove = &corner;
+  }
   const LabelledButton change =
       AddButton(corner, fmt::format("ChangeFormButton:{}", LetterOf(hero ? 0 : 1)),
                 Wording::Through<SimpleWordTextChanger>(SimpleWordTextChanger::_changeModel),
