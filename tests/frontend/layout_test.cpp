@@ -1,70 +1,89 @@
+// Every page and panel of the menu, reached by taps, on every shape of screen.
 #include "frontend/menu_test.hpp"
-#include "frontend/missions/launcher.hpp"
-#include "localisation/language_panel.hpp"
+#include "support/screen_sweep.hpp"
 
 namespace pellumar {
 namespace {
 
-struct Device {
-  Language language;
-  IVec2 size;
-};
-
-void PrintTo(const Device& device, std::ostream* out) {
-  *out << CodeOf(device.language) << "_" << device.size.x << "x" << device.size.y;
-}
-
-class MenuLayout : public MenuTest, public testing::WithParamInterface<Device> {
+class MenuLayout : public MenuTest {
  protected:
   void SetUp() override {
-    run = &Launch();
-    run->Resize(GetParam().size);
-    GoWithoutAdverts(*run);
-    ASSERT_TRUE(ReachFrontPage(*run));
+    MenuTest::SetUp();
+    sweep.emplace(*run);
   }
 
-  void PressAndRead(const std::string& button) {
-    ASSERT_TRUE(Press({button}));
-    run->Wait(button == "GoToEnemySelect" ? 1 : 0.1f);
-    for (const SeenText& text : ReadScreen().texts) EXPECT_FALSE(text.clipped) << button << ": " << text.text;
+  // Each button is pressed once whatever it brings up has settled.
+  void PressAndCheck(std::initializer_list<std::string> buttons, float settle = 0.5f) {
+    for (const std::string& button : buttons) {
+      ASSERT_TRUE(Press({button}));
+      run->Wait(settle);
+      sweep->Check("after " + button);
+    }
   }
+
+  std::optional<ScreenSweep> sweep;
 };
 
-TEST_P(MenuLayout, EveryTextOfEveryPageFits) {
-  run->game.languagePanel->Changeto(GetParam().language);
-  run->game.saveRecord->SpinCounter = 500;
-  SetWallet(0);
-  for (const char* button : {"ToCharacterVSSelection", "CloseJokerNotice", "ProgressToUnlock:11a",
-                             "CloseLockNotice", "GoToEnemySelect", "ToStageSelect", "BackToHeroSelection",
-                             "ChangePlayer", "BackToFront", "ToCollectionMode"}) {
-    PressAndRead(button);
-  }
+// A first run, which the menu's other tests have behind them.
+class StartLayout : public MenuLayout {
+ protected:
+  void SetUp() override {}
+};
 
-  PlayerProgressScript::opened.missions.fill(true);
-  LvlUpOptionsScript& record = *run->game.missionRecord;
-  // Those with stories, and the longest name.
-  for (const int character : {1, 2, 3, 4, 5, 6, 11}) {
-    PressAndRead(fmt::format("charButton:{}", character));
-    PressAndRead("PickACharToOpen");
-    for (int level = 1; level <= kMissionsPerCharacter; ++level) {
-      PressAndRead("SendFightData:" + MissionKey{character, level}.Text());
-      if (level > 1) record.LvlGoFight(level);
-      for (const SeenText& text : ReadScreen().texts) EXPECT_FALSE(text.clipped) << text.text;
-      record.ShowMissionList();
-    }
-    PressAndRead("BackToCharacters");
-  }
+TEST_F(StartLayout, TheStartAndTheFrontPageWithItsPanelsFitEveryScreen) {
+  run = &Launch();
+  Service("cloud sign-in");
+  sweep.emplace(*run);
+  ASSERT_TRUE(run->WaitUntil([] { return FindButton("AcceptConsent").has_value(); }));
+  sweep->Check("the consent form");
+  PressAndCheck({"AcceptConsent"});
+  ASSERT_TRUE(run->WaitUntil([] { return FindButton("ContinueWithoutSave").has_value(); }));
+  sweep->Check("the failed sign-in");
+  ASSERT_TRUE(Press({"ContinueWithoutSave"}));
+  run->Wait(60);  // for the adverts to load
+  sweep->Check("the front page");
+
+  run->Back();
+  run->Wait(0.5f);
+  sweep->Check("the quit dialog");
+  ASSERT_TRUE(Press({"ContinueThisGame"}));
+  PressAndCheck({"OpenLanguagePanel"});
+  ASSERT_TRUE(Press({"CloseLanguagePanel"}));
+  PressAndCheck({"LihatIklanUntukTambahSpin"});
+  run->Wait(30);
+  sweep->Check("the end of the advert");
 }
 
-// Every language on a small phone, and the longest two on a wide phone and a tablet.
-INSTANTIATE_TEST_SUITE_P(
-    InEachLanguage, MenuLayout,
-    testing::Values(Device{Language::English, {1280, 720}}, Device{Language::Bahasa, {1280, 720}},
-                    Device{Language::Malay, {1280, 720}}, Device{Language::Filipino, {1280, 720}},
-                    Device{Language::Brazil, {1280, 720}}, Device{Language::German, {1280, 720}},
-                    Device{Language::Filipino, {2400, 1080}}, Device{Language::German, {2400, 1080}},
-                    Device{Language::Filipino, {2048, 1536}}, Device{Language::German, {2048, 1536}}),
-    testing::PrintToStringParamName());
+TEST_F(MenuLayout, EveryStepOfTheVersusPageFitsEveryScreen) {
+  run->game.saveRecord->SpinCounter = 500;
+  SetWallet(0);
+  PressAndCheck({"ToCharacterVSSelection", "CloseJokerNotice", "ChangeFormButton:A", "ProgressToUnlock:11a",
+                 "OfferShardUnlock"});
+  PressAndCheck({"BuyConfirm"}, 0.2f);  // which the empty wallet refuses
+  run->Wait(3);
+  PressAndCheck({"GoToEnemySelect"}, 1);
+  PressAndCheck(
+      {"ChangeFormButton:B", "charButton:9", "ToStageSelect", "BackToHeroSelection", "ChangePlayer"});
+}
+
+TEST_F(MenuLayout, EveryMissionAndItsCardSpinFitEveryScreen) {
+  SetWallet(500);
+  PlayerProgressScript::opened.missions.fill(true);
+  PressAndCheck({"ToCollectionMode"});
+  // Those with stories, and the longest name.
+  for (const int character : {1, 2, 3, 4, 5, 6, 11}) {
+    PressAndCheck({fmt::format("charButton:{}", character), "PickACharToOpen"});
+    for (int level = 1; level <= kMissionsPerCharacter; ++level) {
+      PressAndCheck({"SendFightData:" + MissionKey{character, level}.Text()});
+      if (level > 1) {
+        ASSERT_TRUE(WinTheSpin());
+        sweep->Check(fmt::format("after the spin for mission {}-{}", character, level));
+      }
+      ASSERT_TRUE(Press({level > 1 ? "ShowMissionList" : "CancelButton"}));
+    }
+    ASSERT_TRUE(Press({"BackToCharacters"}));
+  }
+}
 
 }  // namespace
 }  // namespace pellumar

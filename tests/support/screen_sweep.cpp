@@ -1,0 +1,134 @@
+#include "support/screen_sweep.hpp"
+
+#include <algorithm>
+
+#include "localisation/language_panel.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/device.hpp"
+#include "platform/scene/clock.hpp"
+#include "platform/ui/ui_elements.hpp"
+
+namespace pellumar {
+namespace {
+
+constexpr float kNarrowest = 4.f / 3, kWidest = 21.f / 9, kStep = 0.02f;
+constexpr std::array kHeights{720, 1440};
+constexpr float kSlack = 0.5f;  // of a pixel, for rounding
+
+constexpr std::array<const char*, kLanguages.size()> kLanguageNames{"English",  "Indonesian", "Malay",
+                                                                    "Filipino", "Portuguese", "German"};
+// While it looks, the game goes on at this share of its speed: what moves still moves, but slowly enough
+// that a timed step does not end under the sweep.
+constexpr float kSlowMotion = 0.05f;
+
+std::string NameOf(const SweptShape& shape) {
+  return fmt::format("{:.2f}:1 ({}x{}, {})", AspectRatio(shape.size), shape.size.x, shape.size.y,
+                     kLanguageNames[IndexOf(shape.language)]);
+}
+
+bool Within(const Box& inner, Vec2 screen) {
+  return inner.min.x >= -kSlack && inner.min.y >= -kSlack && inner.max.x <= screen.x + kSlack &&
+         inner.max.y <= screen.y + kSlack;
+}
+
+// Whether a finger could reach some part of it that is on the screen, or it has none there.
+bool IsPressable(const Button& button, const Placement& placement, const std::vector<UiElement>& elements,
+                 Vec2 screen) {
+  bool onScreen = false;
+  for (const float y : {0.5f, 0.05f, 0.95f}) {
+    for (const float x : {0.5f, 0.05f, 0.95f}) {
+      const Vec2 spot = placement.ToScreen(placement.box.At({x, y}));
+      if (!Box{Vec2(0), screen}.Contains(spot)) continue;
+      onScreen = true;
+      if (ButtonAt(elements, spot) == &button) return true;
+    }
+  }
+  return !onScreen;
+}
+
+}  // namespace
+
+const std::vector<SweptShape>& SweptShapes() {
+  static const std::vector<SweptShape> shapes = [] {
+    std::vector<SweptShape> all;
+    const int steps = static_cast<int>(std::lround((kWidest - kNarrowest) / kStep));
+    for (int step = 0; step <= steps; ++step) {
+      const float aspect = kNarrowest + (kWidest - kNarrowest) * static_cast<float>(step) / steps;
+      for (std::size_t tall = 0; tall < kHeights.size(); ++tall) {
+        // Neighbouring shapes, and the two sizes of one shape, take languages far apart in the list.
+        const Language language = kLanguages[(step + 3 * tall) % kLanguages.size()];
+        const int height = kHeights[tall];
+        all.push_back({{static_cast<int>(std::lround(aspect * height)), height}, language});
+      }
+    }
+    return all;
+  }();
+  return shapes;
+}
+
+ScreenSweep::ScreenSweep(Playtest& run, Language language)
+    : run_(run), language_(language), size_(ScreenSize()) {}
+
+void ScreenSweep::Check(const std::string& state) {
+  faults_.clear();
+  // A paused game stays paused.
+  const float speed = std::exchange(Time().timeScale, std::min(Time().timeScale, kSlowMotion));
+  // A language at a time, since changing it rewrites every text of the scene.
+  for (const Language language : kLanguages) {
+    run_.game.languagePanel->Changeto(language);
+    for (const SweptShape& shape : SweptShapes()) {
+      if (shape.language == language) Look(shape);
+    }
+  }
+  run_.game.languagePanel->Changeto(language_);
+  run_.Resize(size_);
+  run_.Frames(2);
+  Time().timeScale = speed;
+
+  const auto narrower = [](const SweptShape* a, const SweptShape* b) {
+    return AspectRatio(a->size) < AspectRatio(b->size);
+  };
+  for (const auto& [fault, shapes] : faults_) {
+    const auto [narrowest, widest] = std::minmax_element(shapes.begin(), shapes.end(), narrower);
+    ADD_FAILURE() << state << ": " << fault << " on " << shapes.size() << " of " << SweptShapes().size()
+                  << " screens, from " << NameOf(**narrowest) << " to " << NameOf(**widest);
+  }
+}
+
+void ScreenSweep::Look(const SweptShape& shape) {
+  run_.Resize(shape.size);
+  // One frame fits the canvases to the screen, and the next lets what follows them catch up.
+  run_.Frames(2);
+  const Screenful before = ReadScreen();
+  run_.Frames(1);
+  const Screenful after = ReadScreen();
+  // Any change at all between two frames is movement, however slow the game now runs.
+
+  const auto fault = [&](const std::string& what) { faults_[what].push_back(&shape); };
+  for (const SeenText& text : after.texts) {
+    if (!text.clipped) continue;
+    const auto held = [&text](const SeenText& earlier) {
+      return earlier.text == text.text && earlier.rect.min == text.rect.min &&
+             earlier.rect.max == text.rect.max;
+    };
+    if (std::any_of(before.texts.begin(), before.texts.end(), held))
+      fault("text \"" + text.text + "\" is cut off");
+  }
+
+  const Vec2 screen(shape.size);
+  static std::vector<UiElement> elements;
+  Animator::PoseAll();
+  CollectUi(elements);
+  for (const UiElement& element : elements) {
+    const auto* button = dynamic_cast<const Button*>(element.component);
+    if (!button || !button->interactable) continue;
+    const Box box = element.placement.ScreenBounds();
+    // What catches taps all over the screen is no target.
+    if (box.Size().x >= screen.x || box.Size().y >= screen.y) continue;
+    if (!Within(box, screen) && IsPressable(*button, element.placement, elements, screen)) {
+      fault("button " + button->Owner().Name() + " leaves the screen");
+    }
+  }
+}
+
+}  // namespace pellumar

@@ -1,0 +1,49 @@
+// Looks at the screen that the game shows now on every shape of phone and tablet, from 4:3 to 21:9:
+//
+//   ScreenSweep sweep(run);
+//   ASSERT_TRUE(run.Press("ToCharacterVSSelection"));
+//   sweep.Check("the versus page");
+//
+// Each shape is seen in one language, so that every language meets narrow and wide screens alike.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devtools/playtest/playtest.hpp"
+#include "localisation/text_key.hpp"
+#include "localisation/ui_utils/screen_size.hpp"
+
+namespace pellumar {
+
+struct SweptShape {
+  IVec2 size;
+  Language language;
+};
+
+// Width over height from 4:3 to 21:9 in steps of 0.02, each 720 and 1440 pixels high.
+const std::vector<SweptShape>& SweptShapes();
+
+class ScreenSweep {
+ public:
+  // Ends on the screen and in the language that the game had before.
+  explicit ScreenSweep(Playtest& run, Language language = Language::English);
+
+  // Resizes through every shape at the game's present state. Nothing that can be pressed may reach past an
+  // edge of the screen, and no text that holds still may be cut off; whatever moves is caught where it ends.
+  void Check(const std::string& state);
+
+ private:
+  void Look(const SweptShape& shape);
+
+  Playtest& run_;
+  Language language_;
+  IVec2 size_;
+  // For each fault, the shapes on which it was seen.
+  std::map<std::string, std::vector<const SweptShape*>> faults_;
+};
+
+}  // namespace pellumar
