@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "localisation/language_panel.hpp"
-#include "platform/animation/animator.hpp"
 #include "platform/device.hpp"
 #include "platform/scene/clock.hpp"
 #include "platform/ui/ui_elements.hpp"
@@ -14,12 +13,13 @@ namespace {
 constexpr float kNarrowest = 4.f / 3, kWidest = 21.f / 9, kStep = 0.02f;
 constexpr std::array kHeights{720, 1440};
 constexpr float kSlack = 0.5f;  // of a pixel, for rounding
+constexpr int kFramesToChangeLanguage = 15;
+// One frame fits the canvases to the screen, and the next lets what follows them catch up.
+constexpr int kFramesToFit = 2;
+constexpr int kFramesToMove = 4;  // at least two fixed steps
 
 constexpr std::array<const char*, kLanguages.size()> kLanguageNames{"English",  "Indonesian", "Malay",
                                                                     "Filipino", "Portuguese", "German"};
-// While it looks, the game goes on at this share of its speed: what moves still moves, but slowly enough
-// that a timed step does not end under the sweep.
-constexpr float kSlowMotion = 0.05f;
 
 std::string NameOf(const SweptShape& shape) {
   return fmt::format("{:.2f}:1 ({}x{}, {})", AspectRatio(shape.size), shape.size.x, shape.size.y,
@@ -71,18 +71,19 @@ ScreenSweep::ScreenSweep(Playtest& run, Language language)
 
 void ScreenSweep::Check(const std::string& state) {
   faults_.clear();
-  // A paused game stays paused.
-  const float speed = std::exchange(Time().timeScale, std::min(Time().timeScale, kSlowMotion));
+  FindMoving();
+  // The game stands still from here on, so that each shape sees the same moment.
+  const float speed = std::exchange(Time().timeScale, 0.f);
   // A language at a time, since changing it rewrites every text of the scene.
   for (const Language language : kLanguages) {
-    run_.game.languagePanel->Changeto(language);
+    ChangeLanguage(language);
     for (const SweptShape& shape : SweptShapes()) {
       if (shape.language == language) Look(shape);
     }
   }
-  run_.game.languagePanel->Changeto(language_);
+  ChangeLanguage(language_);
   run_.Resize(size_);
-  run_.Frames(2);
+  run_.Frames(kFramesToFit);
   Time().timeScale = speed;
 
   const auto narrower = [](const SweptShape* a, const SweptShape* b) {
@@ -95,30 +96,40 @@ void ScreenSweep::Check(const std::string& state) {
   }
 }
 
-void ScreenSweep::Look(const SweptShape& shape) {
-  run_.Resize(shape.size);
-  // One frame fits the canvases to the screen, and the next lets what follows them catch up.
-  run_.Frames(2);
+// A text that changes at all while the game goes on for a few steps has not settled: a word that zooms in,
+// a line that is being typed, a panel that slides in.
+void ScreenSweep::FindMoving() {
   const Screenful before = ReadScreen();
-  run_.Frames(1);
+  run_.Frames(kFramesToMove);
   const Screenful after = ReadScreen();
-  // Any change at all between two frames is movement, however slow the game now runs.
-
-  const auto fault = [&](const std::string& what) { faults_[what].push_back(&shape); };
+  moving_.clear();
   for (const SeenText& text : after.texts) {
-    if (!text.clipped) continue;
-    const auto held = [&text](const SeenText& earlier) {
-      return earlier.text == text.text && earlier.rect.min == text.rect.min &&
+    const auto same = [&text](const SeenText& earlier) {
+      return earlier.label == text.label && earlier.text == text.text && earlier.rect.min == text.rect.min &&
              earlier.rect.max == text.rect.max;
     };
-    if (std::any_of(before.texts.begin(), before.texts.end(), held))
-      fault("text \"" + text.text + "\" is cut off");
+    if (std::none_of(before.texts.begin(), before.texts.end(), same)) moving_.insert(text.label);
+  }
+}
+
+void ScreenSweep::ChangeLanguage(Language language) {
+  run_.game.languagePanel->Changeto(language);
+  // The texts are copied over a few frames. A label that its owner wrote once keeps its language.
+  run_.Frames(kFramesToChangeLanguage);
+}
+
+void ScreenSweep::Look(const SweptShape& shape) {
+  run_.Resize(shape.size);
+  run_.Frames(kFramesToFit);
+
+  const auto fault = [&](const std::string& what) { faults_[what].push_back(&shape); };
+  for (const SeenText& text : ReadScreen().texts) {
+    if (text.clipped && !moving_.contains(text.label)) fault("text \"" + text.text + "\" is cut off");
   }
 
   const Vec2 screen(shape.size);
   static std::vector<UiElement> elements;
-  Animator::PoseAll();
-  CollectUi(elements);
+  CollectUi(elements);  // posed by reading the screen
   for (const UiElement& element : elements) {
     const auto* button = dynamic_cast<const Button*>(element.component);
     if (!button || !button->interactable) continue;

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,19 @@ class ScreenSweep {
   // Ends on the screen and in the language that the game had before.
   explicit ScreenSweep(Playtest& run, Language language = Language::English);
 
-  // Resizes through every shape at the game's present state. Nothing that can be pressed may reach past an
-  // edge of the screen, and no text that holds still may be cut off; whatever moves is caught where it ends.
+  // Resizes through every shape at the game's present moment, which stands still meanwhile. Nothing that can
+  // be pressed may reach past an edge of the screen, and no text that has settled may be cut off.
   void Check(const std::string& state);
 
  private:
+  void FindMoving();
+  void ChangeLanguage(Language language);
   void Look(const SweptShape& shape);
 
   Playtest& run_;
   Language language_;
   IVec2 size_;
+  std::set<const Label*> moving_;
   // For each fault, the shapes on which it was seen.
   std::map<std::string, std::vector<const SweptShape*>> faults_;
 };

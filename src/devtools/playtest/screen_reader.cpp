@@ -41,7 +41,7 @@ std::optional<SeenText> ReadLabel(const UiElement& element) {
   inked.box = {inked.box.min + layout.bounds.min, inked.box.min + layout.bounds.max};
   const Box rect = inked.ScreenBounds();
   return SeenText{label->text, FromTop(rect),
-                  layout.clipped || !IsOnScreen(rect.min) || !IsOnScreen(rect.max)};
+                  layout.clipped || !IsOnScreen(rect.min) || !IsOnScreen(rect.max), label};
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 
 namespace pellumar {
 
+class Label;
+
 struct SeenText {
   std::string text;
   Box rect;
   bool clipped;  // it overflows its box or the screen
+  const Label* label = nullptr;
 };
 
 struct SeenButton {
