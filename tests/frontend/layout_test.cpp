@@ -1,5 +1,8 @@
 // Every page and panel of the menu, reached by taps, on every shape of screen.
+#include "frontend/menu/main_menu.hpp"
+#include "frontend/menu/name_tag.hpp"
 #include "frontend/menu_test.hpp"
+#include "platform/ui/canvas.hpp"
 #include "support/screen_sweep.hpp"
 
 namespace pellumar {
@@ -64,6 +67,27 @@ TEST_F(MenuLayout, EveryStepOfTheVersusPageFitsEveryScreen) {
   PressAndCheck({"GoToEnemySelect"}, 1);
   PressAndCheck(
       {"ChangeFormButton:B", "charButton:9", "ToStageSelect", "BackToHeroSelection", "ChangePlayer"});
+}
+
+// Each platform's name tag hangs between its fighter and the forms below, which leave it less room on some
+// screens than on others.
+TEST_F(MenuLayout, TheNameTagsOfTheVersusPageStandClearOfTheFormsBelowThem) {
+  ASSERT_TRUE(Press({"ToCharacterVSSelection", "GoToEnemySelect"}));
+  std::vector<const NameTag*> tags;
+  for (const auto& child : run->game.mainMenu->Owner().Children()) {
+    if (const auto* tag = child->Find<NameTag>(); tag && tag->keepAbove) tags.push_back(tag);
+  }
+  ASSERT_EQ(tags.size(), 2u);
+  for (const SweptShape& shape : SweptShapes()) {
+    run->Resize(shape.size);
+    run->Frames(2);
+    for (const NameTag* tag : tags) {
+      const Box plate = PlacementOf(*tag->plate).ScreenBounds(),
+                forms = PlacementOf(*tag->keepAbove).ScreenBounds();
+      EXPECT_GE(plate.min.y, forms.max.y) << shape.size.x << "x" << shape.size.y;
+      EXPECT_TRUE(Box({0, 0}, Vec2(shape.size)).Contains(plate.max)) << shape.size.x << "x" << shape.size.y;
+    }
+  }
 }
 
 TEST_F(MenuLayout, EveryMissionAndItsCardSpinFitEveryScreen) {
