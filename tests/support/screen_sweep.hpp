@@ -30,7 +30,7 @@ const std::vector<SweptShape>& SweptShapes();
 
 class ScreenSweep {
  public:
-  // Ends on the screen and in the language that the game had before.
+  // Each check ends on the screen that the game had when the sweep was made, and in `language`.
   explicit ScreenSweep(Playtest& run, Language language = Language::English);
 
   // Resizes through every shape at the game's present moment, which stands still meanwhile. Nothing that can

@@ -15,8 +15,8 @@ class Label;
 struct SeenText {
   std::string text;
   Box rect;
-  bool clipped;  // it overflows its box or the screen
-  const Label* label = nullptr;
+  bool clipped;                  // it overflows its box or the screen
+  const Label* label = nullptr;  // that shows it, to tell it from another with the same text
 };
 
 struct SeenButton {

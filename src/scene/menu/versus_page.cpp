@@ -43,8 +43,8 @@ class StandingMark : public Component {
 };
 
 // Held from the middle, since a taller screen raises the platforms and the tiles have to follow them; but
-// never closer to the bottom than `lowest`. A screen a little wider than 16:9 scales the canvas by both of
-// its sides, which leaves it less high than the middle's offset needs.
+// never lower than a margin above the bottom. Between 16:9 and 21:10 the canvas is scaled by both sides of
+// the screen, which leaves it less high than the offset from the middle needs.
 float FormRowHeight(float parentHeight) {
   constexpr float kFromMiddle = -464;
   constexpr float kLowest = 76;  // a margin of 12 below a row of 128
