@@ -1,6 +1,7 @@
 // The authored scene. Everything is built under a hidden root, so that no component starts half bound.
 #pragma once
 
+#include "fight/side.hpp"
 #include "platform/scene/object.hpp"
 
 namespace pellumar {
@@ -23,6 +24,7 @@ class LocalAdverts;
 class LocalConsent;
 class LocalSavedGames;
 class LvlUpOptionsScript;
+class NameTag;
 class MenuSwitch;
 class NewPoolManager;
 class NewSelectionScript;
@@ -106,6 +108,7 @@ struct GameScene {
   // The main menu. Its object, which holds its pages, and its platforms are all that there is of it.
   NewSelectionScript* mainMenu = nullptr;
   Object* menuPlatforms = nullptr;
+  PerSide<NameTag*> nameTags;  // of the fighters on the platforms
   LvlUpOptionsScript* missionRecord = nullptr;
 
   SelectionScript* olderMenu = nullptr;

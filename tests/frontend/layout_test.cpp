@@ -73,15 +73,10 @@ TEST_F(MenuLayout, EveryStepOfTheVersusPageFitsEveryScreen) {
 // screens than on others.
 TEST_F(MenuLayout, TheNameTagsOfTheVersusPageStandClearOfTheFormsBelowThem) {
   ASSERT_TRUE(Press({"ToCharacterVSSelection", "GoToEnemySelect"}));
-  std::vector<const NameTag*> tags;
-  for (const auto& child : run->game.mainMenu->Owner().Children()) {
-    if (const auto* tag = child->Find<NameTag>(); tag && tag->keepAbove) tags.push_back(tag);
-  }
-  ASSERT_EQ(tags.size(), 2u);
   for (const SweptShape& shape : SweptShapes()) {
     run->Resize(shape.size);
     run->Frames(2);
-    for (const NameTag* tag : tags) {
+    for (const NameTag* tag : {run->game.nameTags.hero, run->game.nameTags.enemy}) {
       const Box plate = PlacementOf(*tag->plate).ScreenBounds(),
                 forms = PlacementOf(*tag->keepAbove).ScreenBounds();
       EXPECT_GE(plate.min.y, forms.max.y) << shape.size.x << "x" << shape.size.y;

@@ -52,7 +52,7 @@ void AddBackdrop(GameScene& game) {
 void AddNameTag(GameScene& game, Side side, const Object& place) {
   Object& anchor = AddGroup(game.mainMenu->Owner(), "Name tag", Centred({0, 0}));
   const Signboard plate = AddNamePlate(anchor, "", Centred({340, 72}, {0, -58}), ColourOf(side));
-  auto& tag = anchor.Add<NameTag>();
+  auto& tag = *(game.nameTags[side] = &anchor.Add<NameTag>());
   tag.camera = &game.selectionCamera;
   tag.place = &place;
   tag.plate = &Hidden(plate.object);

@@ -110,10 +110,7 @@ void AddFormChoice(const VersusPage& page, Object& parent, Side side) {
   Object& corner =
       AddGroup(parent, "Forms", Around({hero ? 0.2f : 0.8f, 0.5f}, {hero ? -44 : 44, 0}, {436, 128}));
   corner.Add<HeldAboveTheBottom>();
-  for (const auto& child : page.game.mainMenu->Owner().Children()) {
-    if (auto* tag = child->Find<NameTag>(); tag && tag->place == &spawner.FrontPage(side))
-      tag->keepAbove = &corner;
-  }
+  page.game.nameTags[side]->keepAbove = &corner;
   const LabelledButton change =
       AddButton(corner, fmt::format("ChangeFormButton:{}", LetterOf(hero ? 0 : 1)),
                 Wording::Through<SimpleWordTextChanger>(SimpleWordTextChanger::_changeModel),
