@@ -136,14 +136,16 @@ def leaning_box(width, height, lean, inset=0):
     return polygon((far, inset), (width - near, inset), (width - far, height - inset), (near, height - inset))
 
 
-def save(name, size, *drawing, centred=False, palette=True):
-    """`centred` puts the origin in the middle. Wide soft gradients band with a `palette`."""
+def save(name, size, *drawing, centred=False, palette=True, pixels=None):
+    """`centred` puts the origin in the middle. Wide soft gradients band with a `palette`. `pixels` renders the drawing at
+    another width, in proportion."""
     width, height = size
+    scale = (pixels or width) / width
     body = "".join(drawing)
     used = "".join(definition for key, definition in _definitions.items() if f"#{key})" in body)
     view = f"{-width / 2} {-height / 2} {width} {height}" if centred else f"0 0 {width} {height}"
-    document = tag("svg", tag("defs", used), body, xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-                   viewBox=view)
+    document = tag("svg", tag("defs", used), body, xmlns="http://www.w3.org/2000/svg", width=round(width * scale),
+                   height=round(height * scale), viewBox=view)
     png = subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
     if palette:
         png = subprocess.run(["pngquant", "--strip", "--speed=1", "--floyd=0.5", "-"], input=png,

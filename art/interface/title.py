@@ -85,10 +85,14 @@ def versus():
 
 
 def application_icon():
+    """For the desktop's window, and at the two sizes that a phone asks of a web app for its home screen."""
     shape = "M-76-124H76Q124-124 124-76V76Q124 124 76 124H-76Q-124 124-124 76V-76Q-124-124-76-124Z"
-    save("icon", (256, 256), fill(shape, radial("#2c84f0", (0.55, "#142e88"), (1, "#080f2a"), r=0.7)),
-         within(shape, group(rays(16, 190), opacity=0.3), stroke(shape, CYAN, 8)), moved(0, 6, crest(), scale=0.56),
-         moved(-8, -30, flare(36)), centred=True)
+    drawing = (fill(shape, radial("#2c84f0", (0.55, "#142e88"), (1, "#080f2a"), r=0.7)),
+               within(shape, group(rays(16, 190), opacity=0.3), stroke(shape, CYAN, 8)),
+               moved(0, 6, crest(), scale=0.56), moved(-8, -30, flare(36)))
+    save("icon", (256, 256), *drawing, centred=True)
+    for pixels in (192, 512):
+        save(f"icon_{pixels}", (256, 256), *drawing, centred=True, pixels=pixels)
 
 
 def export():
