@@ -1,6 +1,9 @@
 # The browser build. A site is a folder of static files that any web server can host.
 set(page ${CMAKE_SOURCE_DIR}/src/app/page)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
+# Only the phone's home screen shows these, so the game's own files leave them out.
+set(home_screen_icons assets/ui/icon_192.png assets/ui/icon_512.png)
+list(TRANSFORM home_screen_icons PREPEND "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE not_in_game)
 
 function(add_site name)
   set(folder ${CMAKE_BINARY_DIR}/${name})
@@ -12,15 +15,15 @@ function(add_site name)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB
     "SHELL:--pre-js ${page}/exports.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts" ${not_in_game})
   set_target_properties(
     pellumar-${name} PROPERTIES
     OUTPUT_NAME pellumar
     RUNTIME_OUTPUT_DIRECTORY ${folder}
     LINK_DEPENDS "${assets};${page}/exports.js")
 
-  foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js
-               assets/ui/icon.png assets/ui/logo.png)
+  foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js ${page}/manifest.webmanifest
+               assets/ui/icon.png assets/ui/logo.png ${home_screen_icons})
     cmake_path(GET file FILENAME copy)
     configure_file(${file} ${folder}/${copy} COPYONLY)
   endforeach()

@@ -2,9 +2,11 @@
 """Plays the browser build on an emulated touch phone. Screenshots are left in build/web/shots/."""
 
 import gzip
+import struct
 import time
 import unittest
 from pathlib import Path
+from urllib.parse import urlparse
 
 from phone import Phone, Site
 
@@ -48,6 +50,26 @@ class PageTest(BrowserTest):
         size = sum(len(gzip.compress(file.read_bytes())) for file in (WEB / "site").iterdir())
         print(f"The download is {size / 1e6:.1f} MB when compressed.")
         self.assertLessEqual(size, 15e6)
+
+    def test_it_is_an_app_for_the_home_screen(self):
+        self.phone.open(self.site.url)
+        self.wait_until_drawing()
+        manifest = self.phone.call("Page.getAppManifest")
+        self.assertEqual(manifest["errors"], [])
+        app = manifest["manifest"]
+        self.assertEqual([app["name"], app["display"], app["orientation"]], ["Pellumar", "kFullscreen", "LANDSCAPE"])
+        theme = self.phone.evaluate("document.querySelector('meta[name=theme-color]').content")
+        red, green, blue = bytes.fromhex(theme.lstrip("#"))
+        self.assertEqual(app["themeColor"], f"rgba({red},{green},{blue},1)")
+
+        sizes = []
+        for icon in app["icons"]:
+            png = (WEB / "site" / Path(urlparse(icon["url"]).path).name).read_bytes()
+            self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+            sizes.append("{}x{}".format(*struct.unpack(">II", png[16:24])))
+            self.assertEqual(icon["sizes"], sizes[-1])
+        self.assertEqual(sizes, ["192x192", "512x512"])
+        self.assertEqual(self.phone.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
 
     def test_a_progress_bar_shows_while_it_loads(self):
         self.phone.open("about:blank")
