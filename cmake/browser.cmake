@@ -22,11 +22,21 @@ function(add_site name)
     RUNTIME_OUTPUT_DIRECTORY ${folder}
     LINK_DEPENDS "${assets};${page}/exports.js")
 
+  set(copies)
   foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js ${page}/manifest.webmanifest
                assets/ui/icon.png assets/ui/logo.png ${home_screen_icons})
     cmake_path(GET file FILENAME copy)
     configure_file(${file} ${folder}/${copy} COPYONLY)
+    list(APPEND copies ${folder}/${copy})
   endforeach()
+
+  # The service worker names every other file of the site, so it is written last. The target that has the site's name
+  # builds all of it.
+  add_custom_command(
+    OUTPUT ${folder}/offline.js
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_SOURCE_DIR}/cmake/offline.cmake
+    DEPENDS pellumar-${name} ${copies} ${page}/offline.js ${CMAKE_SOURCE_DIR}/cmake/offline.cmake)
+  add_custom_target(${name} ALL DEPENDS ${folder}/offline.js)
 endfunction()
 
 add_site(site)

@@ -2,7 +2,10 @@
 """Plays the browser build on an emulated touch phone. Screenshots are left in build/web/shots/."""
 
 import gzip
+import shutil
 import struct
+import subprocess
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -10,7 +13,8 @@ from urllib.parse import urlparse
 
 from phone import Phone, Site
 
-WEB = Path(__file__).resolve().parents[2] / "build" / "web"
+ROOT = Path(__file__).resolve().parents[2]
+WEB = ROOT / "build" / "web"
 SIDEWAYS, UPRIGHT = (720, 330), (330, 720)
 COLOUR_BUTTONS = ["XRedButtonPush", "XGreenButtonPush", "XYellowButtonPush"]
 
@@ -38,6 +42,21 @@ class BrowserTest(unittest.TestCase):
 
     def wait_until_drawing(self):
         self.phone.wait_for("a picture", lambda: (self.phone.evaluate(COLOURS_DRAWN) or 0) > 50)
+
+    def wait_until_kept(self):
+        """Until the service worker has kept the files for the next start."""
+        kept = "navigator.serviceWorker.getRegistration().then((kept) => kept?.active?.state === 'activated')"
+        self.phone.wait_for("the files to be kept", lambda: self.phone.evaluate(kept))
+
+    def open_with_network(self, on):
+        """Opens the site with the phone's network on or off. Off, the server answers nothing either, since the
+        emulation holds back only the page's own requests."""
+        self.site.offline = not on
+        self.phone.open("about:blank")
+        self.phone.call("Network.enable")
+        self.phone.call("Network.emulateNetworkConditions", offline=not on, latency=0, downloadThroughput=-1,
+                        uploadThroughput=-1)
+        self.phone.call("Page.navigate", url=self.site.url)
 
 
 class PageTest(BrowserTest):
@@ -93,12 +112,18 @@ class PageTest(BrowserTest):
             self.wait_for_page_text("could not be downloaded")
         self.shot("no_download")
 
-    def test_it_plays_with_blocked_storage(self):
-        self.phone.open(self.site.url, "indexedDB.open = () => { throw new DOMException('', 'SecurityError'); }")
-        self.wait_for_page_text("blocks storage")
-        self.wait_until_drawing()
+    def test_it_plays_with_blocked_storage_and_without_a_service_worker(self):
+        blocked = "indexedDB.open = () => { throw new DOMException('', 'SecurityError'); };"
+        # A browser that blocks storage refuses the worker; on plain http from another host there is none.
+        refused = "Promise.reject(new DOMException('', 'SecurityError'))"
+        for no_worker in (f"ServiceWorkerContainer.prototype.register = () => {refused}",
+                          "delete Navigator.prototype.serviceWorker"):
+            with self.subTest(no_worker):
+                self.phone.open(self.site.url, blocked + no_worker)
+                self.wait_for_page_text("blocks storage")
+                self.wait_until_drawing()
+                self.assertEqual(self.phone.errors, [])
         self.shot("no_storage")
-        self.assertEqual(self.phone.errors, [])
 
 
 class PlayTest(BrowserTest):
@@ -207,6 +232,38 @@ class PlayTest(BrowserTest):
         self.phone.tap(again)
         self.wait_for_button("QuickPlayNow")
         self.assertGreaterEqual(self.look()["shards"], earned)
+        self.assertEqual(self.phone.errors, [])
+
+    def test_once_started_it_plays_offline_and_a_rebuild_replaces_it_whole(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "site"
+        shutil.copytree(WEB / "probed-site", folder)
+        self.start(folder)
+        self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        self.wait_for_button("QuickPlayNow")
+        self.wait_until_kept()
+        first_build = self.phone.evaluate("caches.keys()")
+
+        self.open_with_network(False)
+        self.wait_for_button("QuickPlayNow")
+        self.shot("offline_front_page")
+        self.press("QuickPlayNow")
+        self.land_a_hit()
+        self.shot("offline_battle")
+
+        # A rebuild that changes the page's script and the game's. A start that mixed the two builds would count 1.
+        for name in ("words.js", "pellumar.js"):
+            with open(folder / name, "a", encoding="utf-8") as script:
+                script.write("\nself.rebuilt = (self.rebuilt || 0) + 1;\n")
+        subprocess.run(["cmake", f"-DFOLDER={folder}", "-P", ROOT / "cmake" / "offline.cmake"], check=True)
+        for network, rebuilt in ((False, 0), (True, 2), (False, 2)):
+            with self.subTest(network=network):
+                self.open_with_network(network)
+                self.wait_for_button("QuickPlayNow")
+                self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), rebuilt)
+        kept = self.phone.evaluate("caches.keys()")
+        self.assertEqual(len(kept), 1)
+        self.assertNotEqual(kept, first_build)
         self.assertEqual(self.phone.errors, [])
 
 

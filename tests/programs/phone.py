@@ -16,11 +16,13 @@ from pathlib import Path
 
 
 class Site(http.server.ThreadingHTTPServer):
-    """Serves a folder on the loopback address, but for the files named in `missing`."""
+    """Serves a folder on the loopback address, but for the files named in `missing`, and nothing while `offline`."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def do_GET(self):
-            if self.path.lstrip("/") in self.server.missing:
+            if self.server.offline:
+                self.close_connection = True
+            elif self.path.lstrip("/") in self.server.missing:
                 self.send_error(404)
             else:
                 super().do_GET()
@@ -35,6 +37,7 @@ class Site(http.server.ThreadingHTTPServer):
     def __init__(self, folder):
         super().__init__(("127.0.0.1", 0), functools.partial(self.Handler, directory=folder))
         self.missing = set()
+        self.offline = False
         self.url = f"http://127.0.0.1:{self.server_port}/"
         threading.Thread(target=self.serve_forever, daemon=True).start()
 

@@ -52,6 +52,41 @@ function loadScript(name) {
   });
 }
 
+// Offline starts
+
+// Each start runs the files of one build. Where a service worker keeps them (from the second start on, since the first
+// registers it only once the game runs), a newer build is looked for before the game is loaded: one that has been kept
+// whole takes over, and the page starts again from its files. Without a network, or when the newer build is slow to
+// come, the kept one runs, and the newer one is ready at the next start.
+const LONGEST_WAIT_MS = 10000;
+
+const stateOf = (worker, states) =>
+  new Promise((resolve) => {
+    const check = () => states.includes(worker.state) && resolve(worker.state);
+    worker.addEventListener('statechange', check);
+    check();
+  });
+
+async function newerBuildTookOver() {
+  const workers = navigator.serviceWorker;
+  if (!workers?.controller) return false;
+  const late = new Promise((resolve) => setTimeout(resolve, LONGEST_WAIT_MS, 'late'));
+  const registration = await workers.getRegistration();
+  if ((await Promise.race([registration.update(), late])) === 'late') return false;
+  const newer = registration.installing || registration.waiting;
+  if (!newer) return false;
+  const state = await Promise.race([stateOf(newer, ['installed', 'activated', 'redundant']), late]);
+  if (state !== 'installed') return state === 'activated';
+  // Once asked, the newer build takes over this page as well, so no file of the game may be loaded until it has.
+  newer.postMessage('take over');
+  return (await stateOf(newer, ['activated', 'redundant'])) === 'activated';
+}
+
+// There is no worker on plain http from another host, and none where storage is blocked: the page goes on without.
+function keepForOffline() {
+  navigator.serviceWorker?.register('offline.js', {updateViaCache: 'none'}).catch(() => {});
+}
+
 // Storage
 
 let stored = Promise.resolve();
@@ -187,6 +222,7 @@ function watchForInterruptions() {
 
 async function start() {
   if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, false);
+  if (await newerBuildTookOver().catch(() => false)) return location.reload();
   try {
     const [[wasmBinary, assets]] = await Promise.all([
       download(['pellumar.wasm', 'pellumar.data']),
@@ -203,6 +239,7 @@ async function start() {
   listenForInput();
   watchForInterruptions();
   runFrames();
+  keepForOffline();
 }
 
 element('turn').textContent = words.turn;
