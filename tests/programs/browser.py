@@ -74,6 +74,7 @@ class PageTest(BrowserTest):
         self.phone.open(self.site.url)
         self.wait_until_drawing()
         manifest = self.phone.call("Page.getAppManifest")
+        self.assertTrue(manifest["url"], "the page links no manifest")
         self.assertEqual(manifest["errors"], [])
         app = manifest["manifest"]
         self.assertEqual([app["name"], app["display"], app["orientation"]], ["Pellumar", "kFullscreen", "LANDSCAPE"])
