@@ -13,6 +13,10 @@ class StaticsRestorer : public testing::EmptyTestEventListener {
 #if defined(__SANITIZE_ADDRESS__)
 // Keeps the graphics driver loaded: once it is gone, what its globals held would be reported as our leaks.
 extern "C" int dlclose(void*) noexcept { return 0; }
+
+// The leak check's tracer misreads the driver's thread-local blocks and can crash at exit, depending on where
+// they happen to lie. Our own thread-locals are static and are still searched.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 int main(int count, char** words) {
