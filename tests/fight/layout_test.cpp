@@ -57,16 +57,24 @@ TEST_F(BattleLayout, EveryPhaseAndThePauseFitEveryScreen) {
 TEST_F(BattleLayout, TheLinesAndTheEndsOfABattleFitEveryScreen) {
   GoWithoutAdverts(*this);
   ASSERT_TRUE(ReachFrontPage(*this));
-  ASSERT_TRUE(Press("QuickPlayNow"));
   const PerSide<DialogueManager::Box>& boxes = game.gamecore->_diaManager->boxes;
-  for (const DialogueManager::Box* box : {&boxes.enemy, &boxes.hero}) {
-    ASSERT_TRUE(player.PlayUntil([box] { return box->object->IsActive(); }, 60));
-    const std::string speaker = box == &boxes.enemy ? "enemy" : "hero";
-    Wait(1);
-    sweep.Check("the " + speaker + "'s line being written");
-    ASSERT_TRUE(Press("SpeedWrite"));
-    Wait(0.5f);
-    sweep.Check("the " + speaker + "'s whole line");
+  // The lines and the speakers' titles are written once, as the battle begins: one begins in each language.
+  for (const Language language : kLanguages) {
+    ASSERT_TRUE(ChooseLanguage(*this, language));
+    ASSERT_TRUE(Press("QuickPlayNow"));
+    for (const DialogueManager::Box* box : {&boxes.enemy, &boxes.hero}) {
+      ASSERT_TRUE(player.PlayUntil([box] { return box->object->IsActive(); }, 60));
+      const std::string speaker = box == &boxes.enemy ? "enemy" : "hero";
+      Wait(1);
+      sweep.Check("the " + speaker + "'s line being written", {.inItsLanguage = true});
+      ASSERT_TRUE(Press("SpeedWrite"));
+      Wait(0.5f);
+      sweep.Check("the " + speaker + "'s whole line", {.inItsLanguage = true});
+    }
+    if (language == kLanguages.back()) break;
+    ASSERT_TRUE(player.PlayUntil(Phase::Attack));
+    Back();
+    ASSERT_TRUE(Press("ToFrontAgain"));
   }
 
   ASSERT_EQ(player.Play().result, FightResult::Win);

@@ -16,11 +16,12 @@ class MenuLayout : public MenuTest {
   }
 
   // Each button is pressed once whatever it brings up has settled.
-  void PressAndCheck(std::initializer_list<std::string> buttons, float settle = 0.5f) {
+  void PressAndCheck(std::initializer_list<std::string> buttons, float settle = 0.5f,
+                     const Checking& checking = {}) {
     for (const std::string& button : buttons) {
       ASSERT_TRUE(Press({button}));
       run->Wait(settle);
-      sweep->Check("after " + button);
+      sweep->Check("after " + button, checking);
     }
   }
 
@@ -89,18 +90,29 @@ TEST_F(MenuLayout, EveryMissionAndItsCardSpinFitEveryScreen) {
   SetWallet(500);
   PlayerProgressScript::opened.missions.fill(true);
   PressAndCheck({"ToCollectionMode"});
+  ASSERT_TRUE(Press({"BackToFront"}));
+  // A mission's invitation to play is written once, as it opens, so each mission opens in the next language;
+  // one is skipped after each character, so that every language meets the first mission's panel too.
+  std::size_t visits = 0;
   // Those with stories, and the longest name.
   for (const int character : {1, 2, 3, 4, 5, 6, 11}) {
-    PressAndCheck({fmt::format("charButton:{}", character), "PickACharToOpen"});
     for (int level = 1; level <= kMissionsPerCharacter; ++level) {
-      PressAndCheck({"SendFightData:" + MissionKey{character, level}.Text()});
+      const std::string mission = MissionKey{character, level}.Text();
+      ASSERT_TRUE(ChooseLanguage(*run, kLanguages[visits++ % kLanguages.size()]));
+      ASSERT_TRUE(Press({"ToCollectionMode"}));
+      if (level == 1) {
+        PressAndCheck({fmt::format("charButton:{}", character), "PickACharToOpen"});
+      } else {
+        ASSERT_TRUE(Press({fmt::format("charButton:{}", character), "PickACharToOpen"}));
+      }
+      PressAndCheck({"SendFightData:" + mission}, 0.5f, {.inItsLanguage = true});
       if (level > 1) {
         ASSERT_TRUE(WinTheSpin());
-        sweep->Check(fmt::format("after the spin for mission {}-{}", character, level));
+        sweep->Check("after the spin for mission " + mission, {.inItsLanguage = true});
       }
-      ASSERT_TRUE(Press({level > 1 ? "ShowMissionList" : "CancelButton"}));
+      ASSERT_TRUE(Press({level > 1 ? "ShowMissionList" : "CancelButton", "BackToCharacters", "BackToFront"}));
     }
-    ASSERT_TRUE(Press({"BackToCharacters"}));
+    ++visits;
   }
 }
 

@@ -15,6 +15,14 @@ bool ReachFrontPage(Playtest& playtest) {
   return false;
 }
 
+bool ChooseLanguage(Playtest& playtest, Language language) {
+  if (!playtest.Press("OpenLanguagePanel", 10) ||
+      !playtest.Press(fmt::format("Changeto:{}", CodeOf(language)))) {
+    return false;
+  }
+  return playtest.WaitUntil([] { return !FindButton("CloseLanguagePanel"); }, 2);
+}
+
 void GoWithoutAdverts(Playtest& playtest) { playtest.game.localAdverts->faults.Set("silent"); }
 
 }  // namespace pellumar

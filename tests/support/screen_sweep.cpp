@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localisation/language_panel.hpp"
+#include "localisation/text_store.hpp"
 #include "platform/device.hpp"
 #include "platform/scene/clock.hpp"
 #include "platform/ui/ui_elements.hpp"
@@ -66,22 +67,29 @@ const std::vector<SweptShape>& SweptShapes() {
   return shapes;
 }
 
-ScreenSweep::ScreenSweep(Playtest& run, Language language)
-    : run_(run), language_(language), size_(ScreenSize()) {}
+ScreenSweep::ScreenSweep(Playtest& run) : run_(run), size_(ScreenSize()) {}
 
-void ScreenSweep::Check(const std::string& state) {
+void ScreenSweep::Check(const std::string& state, const Checking& checking) {
   faults_.clear();
   FindMoving();
   // The game stands still from here on, so that each shape sees the same moment.
   const float speed = std::exchange(Time().timeScale, 0.f);
-  // A language at a time, since changing it rewrites every text of the scene.
-  for (const Language language : kLanguages) {
-    ChangeLanguage(language);
+  const Language shown = UserLanguageScript::shownLanguage;
+  const auto lookIn = [&](Language language) {
     for (const SweptShape& shape : SweptShapes()) {
       if (shape.language == language) Look(shape);
     }
+  };
+  if (checking.inItsLanguage) {
+    lookIn(shown);
+  } else {
+    // A language at a time, since changing it rewrites every text of the scene; the one shown comes last.
+    for (std::size_t later = 1; later <= kLanguages.size(); ++later) {
+      const Language language = kLanguages[(IndexOf(shown) + later) % kLanguages.size()];
+      ChangeLanguage(language);
+      lookIn(language);
+    }
   }
-  ChangeLanguage(language_);
   run_.Resize(size_);
   run_.Frames(kFramesToFit);
   Time().timeScale = speed;

@@ -4,7 +4,9 @@
 //   ASSERT_TRUE(run.Press("ToCharacterVSSelection"));
 //   sweep.Check("the versus page");
 //
-// Each shape is seen in one language, so that every language meets narrow and wide screens alike.
+// Each shape is seen in one language, so that every language meets narrow and wide screens alike. A text that
+// its owner writes once, as a battle's lines, keeps the language that it was written in: reach such a state
+// once in each language, and check it in that language alone.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -28,14 +30,20 @@ struct SweptShape {
 // Width over height from 4:3 to 21:9 in steps of 0.02, each 720 and 1440 pixels high.
 const std::vector<SweptShape>& SweptShapes();
 
+// What a state asks of the sweep beyond the usual.
+struct Checking {
+  // Only the shapes of the language that the game shows now, which is left as it is.
+  bool inItsLanguage = false;
+};
+
 class ScreenSweep {
  public:
-  // Each check ends on the screen that the game had when the sweep was made, and in `language`.
-  explicit ScreenSweep(Playtest& run, Language language = Language::English);
+  // Each check ends on the screen and in the language that the game had before it.
+  explicit ScreenSweep(Playtest& run);
 
   // Resizes through every shape at the game's present moment, which stands still meanwhile. Nothing that can
   // be pressed may reach past an edge of the screen, and no text that has settled may be cut off.
-  void Check(const std::string& state);
+  void Check(const std::string& state, const Checking& checking = {});
 
  private:
   void FindMoving();
@@ -43,7 +51,6 @@ class ScreenSweep {
   void Look(const SweptShape& shape);
 
   Playtest& run_;
-  Language language_;
   IVec2 size_;
   std::set<const Label*> moving_;
   // For each fault, the shapes on which it was seen.
