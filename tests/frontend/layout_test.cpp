@@ -40,7 +40,7 @@ TEST_F(StartLayout, TheStartAndTheFrontPageWithItsPanelsFitEveryScreen) {
   sweep.emplace(*run);
   ASSERT_TRUE(run->WaitUntil([] { return FindButton("AcceptConsent").has_value(); }));
   sweep->Check("the consent form");
-  PressAndCheck({"AcceptConsent"});
+  PressAndCheck({"AcceptConsent"}, 0.5f, {.withoutButtons = true});  // the game starts behind its splash
   ASSERT_TRUE(run->WaitUntil([] { return FindButton("ContinueWithoutSave").has_value(); }));
   sweep->Check("the failed sign-in");
   ASSERT_TRUE(Press({"ContinueWithoutSave"}));
@@ -63,7 +63,7 @@ TEST_F(MenuLayout, EveryStepOfTheVersusPageFitsEveryScreen) {
   SetWallet(0);
   PressAndCheck({"ToCharacterVSSelection", "CloseJokerNotice", "ChangeFormButton:A", "ProgressToUnlock:11a",
                  "OfferShardUnlock"});
-  PressAndCheck({"BuyConfirm"}, 0.2f);  // which the empty wallet refuses
+  PressAndCheck({"BuyConfirm"}, 0.2f, {.withoutButtons = true});  // which the empty wallet refuses
   run->Wait(3);
   PressAndCheck({"GoToEnemySelect"}, 1);
   PressAndCheck(

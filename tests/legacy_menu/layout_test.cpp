@@ -13,12 +13,22 @@ class OlderMenuLayout : public testing::Test, public Playtest {
   void SetUp() override {
     GoWithoutAdverts(*this);
     ASSERT_TRUE(ReachFrontPage(*this));
-    PressAndCheck({"OpenOlderMenu"}, 1);
+    ASSERT_TRUE(Press("OpenOlderMenu"));
+    CheckTheFrontPage("the front page");
   }
 
+  // Once its gate has opened.
+  void CheckTheFrontPage(const std::string& state) {
+    ASSERT_TRUE(WaitUntil([] { return FindButton("GotoStoryMode").has_value(); }, 10));
+    Wait(0.5f);
+    sweep.Check(state);
+  }
+
+  // A page comes up behind a gate, which lets nothing be pressed until it has opened.
   void PressAndCheck(std::initializer_list<std::string> buttons, float settle = 0.5f) {
     for (const std::string& button : buttons) {
       ASSERT_TRUE(Press(button, 10)) << button << " could not be pressed";
+      ASSERT_TRUE(WaitUntil([] { return !ReadButtons().empty(); }, 10)) << "nothing came up after " << button;
       Wait(settle);
       sweep.Check("after " + button);
     }
@@ -40,6 +50,7 @@ TEST_F(OlderMenuLayout, TheLanguagesTheHeroMissionsAndTheUpgradesFitEveryScreen)
     ASSERT_TRUE(Press("BackToFront"));
   }
   ASSERT_TRUE(Press("BackToFront"));
+  CheckTheFrontPage("the front page again");
   PressAndCheck({"GotoUpgradePage"});
 }
 

@@ -32,19 +32,21 @@ bool Within(const Box& inner, Vec2 screen) {
          inner.max.y <= screen.y + kSlack;
 }
 
-// Whether a finger could reach some part of it that is on the screen, or it has none there.
-bool IsPressable(const Button& button, const Placement& placement, const std::vector<UiElement>& elements,
-                 Vec2 screen) {
-  bool onScreen = false;
+enum class Reach { OffScreen, Covered, Pressable };
+
+// Whether a finger could reach some part of it that is on the screen.
+Reach ReachOf(const Button& button, const Placement& placement, const std::vector<UiElement>& elements,
+              Vec2 screen) {
+  Reach reach = Reach::OffScreen;
   for (const float y : {0.5f, 0.05f, 0.95f}) {
     for (const float x : {0.5f, 0.05f, 0.95f}) {
       const Vec2 spot = placement.ToScreen(placement.box.At({x, y}));
       if (!Box{Vec2(0), screen}.Contains(spot)) continue;
-      onScreen = true;
-      if (ButtonAt(elements, spot) == &button) return true;
+      if (ButtonAt(elements, spot) == &button) return Reach::Pressable;
+      reach = Reach::Covered;
     }
   }
-  return !onScreen;
+  return reach;
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void ScreenSweep::Check(const std::string& state, const Checking& checking) {
   const Language shown = UserLanguageScript::shownLanguage;
   const auto lookIn = [&](Language language) {
     for (const SweptShape& shape : SweptShapes()) {
-      if (shape.language == language) Look(shape);
+      if (shape.language == language) Look(shape, checking);
     }
   };
   if (checking.inItsLanguage) {
@@ -126,7 +128,7 @@ void ScreenSweep::ChangeLanguage(Language language) {
   run_.Frames(kFramesToChangeLanguage);
 }
 
-void ScreenSweep::Look(const SweptShape& shape) {
+void ScreenSweep::Look(const SweptShape& shape, const Checking& checking) {
   run_.Resize(shape.size);
   run_.Frames(kFramesToFit);
 
@@ -138,16 +140,24 @@ void ScreenSweep::Look(const SweptShape& shape) {
   const Vec2 screen(shape.size);
   static std::vector<UiElement> elements;
   CollectUi(elements);  // posed by reading the screen
+  bool anyPressable = false;
   for (const UiElement& element : elements) {
     const auto* button = dynamic_cast<const Button*>(element.component);
     if (!button || !button->interactable) continue;
+    const Reach reach = ReachOf(*button, element.placement, elements, screen);
+    if (reach == Reach::Pressable && checking.withoutButtons) {
+      fault("button " + button->Owner().Name() + " can be pressed, where nothing should be");
+    }
+    anyPressable |= reach == Reach::Pressable;
     const Box box = element.placement.ScreenBounds();
     // What catches taps all over the screen is no target.
     if (box.Size().x >= screen.x || box.Size().y >= screen.y) continue;
-    if (!Within(box, screen) && IsPressable(*button, element.placement, elements, screen)) {
+    if (!Within(box, screen) && reach != Reach::Covered) {
       fault("button " + button->Owner().Name() + " leaves the screen");
     }
   }
+  // A screen that is all covered up has not been looked at.
+  if (!anyPressable && !checking.withoutButtons) fault("nothing can be pressed");
 }
 
 }  // namespace pellumar

@@ -34,6 +34,8 @@ const std::vector<SweptShape>& SweptShapes();
 struct Checking {
   // Only the shapes of the language that the game shows now, which is left as it is.
   bool inItsLanguage = false;
+  // Nothing on it can be pressed, as on a cover that goes by itself. Otherwise something must be.
+  bool withoutButtons = false;
 };
 
 class ScreenSweep {
@@ -48,7 +50,7 @@ class ScreenSweep {
  private:
   void FindMoving();
   void ChangeLanguage(Language language);
-  void Look(const SweptShape& shape);
+  void Look(const SweptShape& shape, const Checking& checking);
 
   Playtest& run_;
   IVec2 size_;
