@@ -1,6 +1,8 @@
 // Every phase of a battle, reached by the autoplayer's taps, on every shape of screen.
+#include "devtools/playtest/commands.hpp"
 #include "fight/hud/dialogue.hpp"
 #include "minigames/mini_game_test.hpp"
+#include "progress/advert_manager.hpp"
 #include "support/screen_sweep.hpp"
 
 namespace pellumar {
@@ -86,6 +88,33 @@ TEST_F(BattleLayout, TheLinesAndTheEndsOfABattleFitEveryScreen) {
   ASSERT_EQ(Autoplayer(*this, Skill::Idle).Play().result, FightResult::Loss);
   Wait(3);
   sweep.Check("the end screen of a loss");
+}
+
+// The battles above run without adverts, which keeps this offer away, and off the cloud.
+TEST_F(BattleLayout, TheOfferOfAnAdvertItsRewardAndTheOfferToSaveAgainFitEveryScreen) {
+  ASSERT_TRUE(ReachFrontPage(*this));
+  ASSERT_TRUE(WaitUntil([this] { return game.advertManager->_rewardAdsReady; }, 3));
+  ASSERT_TRUE(Press("QuickPlayNow"));
+  for (int glance = 0; glance < 60 && !FindButton("WatchAdsNow"); ++glance) {
+    if (!Press("DialogueEndButton", 0)) Wait(0.5f);
+  }
+  Wait(0.5f);
+  sweep.Check("the offer of an advert");
+  ASSERT_TRUE(Press("WatchAdsNow"));
+  Wait(0.5f);
+  sweep.Check("the advert");
+  ASSERT_TRUE(Press("CloseAdvert", 10));
+  Wait(1);
+  ASSERT_TRUE(ReadScreen().HasText("You Earned"));
+  sweep.Check("the reward earned");  // under the pause button
+
+  // Leaving saves, and a save that the cloud turns down is offered again.
+  ASSERT_NE(player.Play().result, FightResult::Running);
+  ASSERT_EQ(RunCommand(*this, "service cloud commit"), R"({"ok":true})");
+  ASSERT_TRUE(Press("ToFrontAgain"));
+  ASSERT_TRUE(WaitUntil([] { return FindButton("SavingGame").has_value(); }, 10));
+  Wait(0.5f);
+  sweep.Check("the offer to save again");
 }
 
 }  // namespace
