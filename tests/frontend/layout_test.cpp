@@ -65,6 +65,11 @@ TEST_F(MenuLayout, EveryStepOfTheVersusPageFitsEveryScreen) {
                  "OfferShardUnlock"});
   PressAndCheck({"BuyConfirm"}, 0.2f, {.withoutButtons = true});  // which the empty wallet refuses
   run->Wait(3);
+  SetWallet(500);
+  ASSERT_TRUE(Press({"ProgressToUnlock:11a", "OfferShardUnlock"}));
+  PressAndCheck({"BuyConfirm"}, 0.2f, {.withoutButtons = true});  // which pays
+  ASSERT_LT(Record().CurrentSpin, 500);
+  run->Wait(3);
   PressAndCheck({"GoToEnemySelect"}, 1);
   PressAndCheck(
       {"ChangeFormButton:B", "charButton:9", "ToStageSelect", "BackToHeroSelection", "ChangePlayer"});
@@ -106,6 +111,12 @@ TEST_F(MenuLayout, EveryMissionAndItsCardSpinFitEveryScreen) {
         ASSERT_TRUE(Press({fmt::format("charButton:{}", character), "PickACharToOpen"}));
       }
       PressAndCheck({"SendFightData:" + mission}, 0.5f, {.inItsLanguage = true});
+      if (character == 1 && level == kMissionsPerCharacter) {
+        ASSERT_TRUE(Press({"StartSpin", "StopSpin"}));
+        run->Wait(4);
+        ASSERT_FALSE(FindButton("ConfirmationButton"));
+        sweep->Check("after a lost spin");
+      }
       if (level > 1) {
         ASSERT_TRUE(WinTheSpin());
         sweep->Check("after the spin for mission " + mission, {.inItsLanguage = true});
@@ -114,6 +125,14 @@ TEST_F(MenuLayout, EveryMissionAndItsCardSpinFitEveryScreen) {
     }
     ++visits;
   }
+
+  SetWallet(1);
+  ASSERT_TRUE(ChooseLanguage(*run, Language::English));
+  ASSERT_TRUE(OpenMissionsOf(7));  // whose cards are still to be drawn
+  ASSERT_TRUE(Press({"SendFightData:7-4", "StartSpin", "StopSpin"}));
+  run->Wait(4);
+  ASSERT_TRUE(ReadScreen().HasText("Enough Shard"));
+  sweep->Check("after a lost spin that emptied the wallet");
 }
 
 }  // namespace
