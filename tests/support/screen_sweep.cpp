@@ -4,6 +4,7 @@
 
 #include "localisation/language_panel.hpp"
 #include "localisation/text_store.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/device.hpp"
 #include "platform/scene/clock.hpp"
 #include "platform/ui/ui_elements.hpp"
@@ -47,6 +48,23 @@ Reach ReachOf(const Button& button, const Placement& placement, const std::vecto
     }
   }
   return reach;
+}
+
+bool operator==(const Placement& a, const Placement& b) {
+  return a.box.min == b.box.min && a.box.max == b.box.max && a.origin == b.origin && a.right == b.right &&
+         a.up == b.up;
+}
+
+// Where each label that shows now is placed, and at what scale.
+std::map<const Label*, Placement> PlaceLabels() {
+  Animator::PoseAll();
+  static std::vector<UiElement> elements;
+  CollectUi(elements);
+  std::map<const Label*, Placement> labels;
+  for (const UiElement& element : elements) {
+    if (const auto* label = dynamic_cast<const Label*>(element.component)) labels[label] = element.placement;
+  }
+  return labels;
 }
 
 }  // namespace
@@ -106,19 +124,16 @@ void ScreenSweep::Check(const std::string& state, const Checking& checking) {
   }
 }
 
-// A text that changes at all while the game goes on for a few steps has not settled: a word that zooms in,
-// a line that is being typed, a panel that slides in.
+// A label that moves or changes its scale while the game goes on for a few steps has not settled, as a word
+// that zooms in or a panel that slides in; nor has one that has only just come up. One whose text alone
+// changes, as a timer or a line being typed, has settled where it stands.
 void ScreenSweep::FindMoving() {
-  const Screenful before = ReadScreen();
+  const std::map<const Label*, Placement> before = PlaceLabels();
   run_.Frames(kFramesToMove);
-  const Screenful after = ReadScreen();
   moving_.clear();
-  for (const SeenText& text : after.texts) {
-    const auto same = [&text](const SeenText& earlier) {
-      return earlier.label == text.label && earlier.text == text.text && earlier.rect.min == text.rect.min &&
-             earlier.rect.max == text.rect.max;
-    };
-    if (std::none_of(before.texts.begin(), before.texts.end(), same)) moving_.insert(text.label);
+  for (const auto& [label, placement] : PlaceLabels()) {
+    const auto earlier = before.find(label);
+    if (earlier == before.end() || !(earlier->second == placement)) moving_.insert(label);
   }
 }
 
