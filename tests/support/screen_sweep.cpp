@@ -166,7 +166,7 @@ void ScreenSweep::Look(const SweptShape& shape, const Checking& checking) {
     anyPressable |= reach == Reach::Pressable;
     const Box box = element.placement.ScreenBounds();
     // What catches taps all over the screen is no target.
-    if (box.Size().x >= screen.x || box.Size().y >= screen.y) continue;
+    if (box.Size().x >= screen.x && box.Size().y >= screen.y) continue;
     if (!Within(box, screen) && reach != Reach::Covered) {
       fault("button " + button->Owner().Name() + " leaves the screen");
     }
