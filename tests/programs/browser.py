@@ -257,11 +257,30 @@ class PlayTest(BrowserTest):
             with open(folder / name, "a", encoding="utf-8") as script:
                 script.write("\nself.rebuilt = (self.rebuilt || 0) + 1;\n")
         subprocess.run(["cmake", f"-DFOLDER={folder}", "-P", ROOT / "cmake" / "offline.cmake"], check=True)
-        for network, rebuilt in ((False, 0), (True, 2), (False, 2)):
+        self.open_with_network(False)
+        self.wait_for_button("QuickPlayNow")
+        self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 0)
+
+        # A rebuild that cannot be kept whole leaves the kept one running, and in place.
+        words = (folder / "words.js").read_bytes()
+        for fault in ("a file is missing", "a file is half copied"):
+            with self.subTest(fault):
+                if fault == "a file is missing":
+                    self.site.missing = {"pellumar.data"}
+                else:
+                    (folder / "words.js").write_bytes(words[:len(words) // 2])
+                self.open_with_network(True)
+                self.wait_for_button("QuickPlayNow")
+                self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 0)
+                self.assertEqual(self.phone.evaluate("caches.keys()"), first_build)
+                self.site.missing = set()
+                (folder / "words.js").write_bytes(words)
+
+        for network in (True, False):
             with self.subTest(network=network):
                 self.open_with_network(network)
                 self.wait_for_button("QuickPlayNow")
-                self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), rebuilt)
+                self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
         kept = self.phone.evaluate("caches.keys()")
         self.assertEqual(len(kept), 1)
         self.assertNotEqual(kept, first_build)
