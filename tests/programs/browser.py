@@ -24,6 +24,15 @@ COLOURS_DRAWN = """new Promise((resolve) => requestAnimationFrame(() => {
   copy.drawImage(canvas, 0, 0, 32, 16);
   resolve(new Set(new Uint32Array(copy.getImageData(0, 0, 32, 16).data.buffer)).size);
 }))"""
+# Holds back the script of the game that the page adds, until `release()`. A page that starts again is let through.
+HOLD_GAME_SCRIPT = """if (performance.getEntriesByType('navigation')[0]?.type === 'navigate') {
+  const add = Element.prototype.append;
+  const released = new Promise((resolve) => (self.release = resolve));
+  Element.prototype.append = function (...nodes) {
+    self.holding = true;
+    released.then(() => add.apply(this, nodes));
+  };
+}"""
 
 
 class BrowserTest(unittest.TestCase):
@@ -48,15 +57,16 @@ class BrowserTest(unittest.TestCase):
         kept = "navigator.serviceWorker.getRegistration().then((kept) => kept?.active?.state === 'activated')"
         self.phone.wait_for("the files to be kept", lambda: self.phone.evaluate(kept))
 
-    def open_with_network(self, on):
+    def open_with_network(self, on, before_page="", beside=False):
         """Opens the site with the phone's network on or off. Off, the server answers nothing either, since the
         emulation holds back only the page's own requests."""
         self.site.offline = not on
-        self.phone.open("about:blank")
+        tab = self.phone.open("about:blank", before_page, beside)
         self.phone.call("Network.enable")
         self.phone.call("Network.emulateNetworkConditions", offline=not on, latency=0, downloadThroughput=-1,
                         uploadThroughput=-1)
         self.phone.call("Page.navigate", url=self.site.url)
+        return tab
 
 
 class PageTest(BrowserTest):
@@ -276,11 +286,21 @@ class PlayTest(BrowserTest):
                 self.site.missing = set()
                 (folder / "words.js").write_bytes(words)
 
-        for network in (True, False):
-            with self.subTest(network=network):
-                self.open_with_network(network)
-                self.wait_for_button("QuickPlayNow")
-                self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
+        # While one tab still loads the kept build, another lets the new one take over.
+        with self.subTest("two tabs"):
+            loading = self.open_with_network(False, HOLD_GAME_SCRIPT)
+            self.phone.wait_for("the game's script", lambda: self.phone.evaluate("self.holding"))
+            self.open_with_network(True, beside=True)
+            self.wait_for_button("QuickPlayNow")
+            self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
+            self.phone.switch_to(loading)
+            self.phone.evaluate("self.release?.()")
+            self.wait_for_button("QuickPlayNow")
+            self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
+
+        self.open_with_network(False)
+        self.wait_for_button("QuickPlayNow")
+        self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
         kept = self.phone.evaluate("caches.keys()")
         self.assertEqual(len(kept), 1)
         self.assertNotEqual(kept, first_build)

@@ -69,7 +69,8 @@ class Phone:
         os.close(browser_writes)
         self._unread = b""
         self._calls = 0
-        self._tab = self._session = None
+        self._tab = None
+        self._sessions = {}
         self.errors = []
 
     def quit(self):
@@ -83,7 +84,7 @@ class Phone:
         self._calls += 1
         message = {"id": self._calls, "method": method, "params": params}
         if not method.startswith("Target."):
-            message["sessionId"] = self._session
+            message["sessionId"] = self._sessions[self._tab]
         os.write(self._commands, json.dumps(message).encode() + b"\0")
         while True:
             answer = self._read()
@@ -102,12 +103,15 @@ class Phone:
         message, _, self._unread = self._unread.partition(b"\0")
         return json.loads(message)
 
-    def open(self, url, before_page=""):
-        """Opens the address in a new tab, and closes the tab before."""
-        old_tab, self._tab = self._tab, self.call("Target.createTarget", url="about:blank")["targetId"]
-        if old_tab:
-            self.call("Target.closeTarget", targetId=old_tab)
-        self._session = self.call("Target.attachToTarget", targetId=self._tab, flatten=True)["sessionId"]
+    def open(self, url, before_page="", beside=False):
+        """Opens the address in a new tab, and closes the tabs before unless it is to stand beside them. Gives back the
+        tab, for `switch_to`."""
+        old_tabs = [] if beside else list(self._sessions)
+        self._tab = self.call("Target.createTarget", url="about:blank")["targetId"]
+        for tab in old_tabs:
+            self.call("Target.closeTarget", targetId=tab)
+            del self._sessions[tab]
+        self._sessions[self._tab] = self.call("Target.attachToTarget", targetId=self._tab, flatten=True)["sessionId"]
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.hold(self.size)
@@ -115,6 +119,12 @@ class Phone:
         self.call("Emulation.setUserAgentOverride", userAgent="Android phone", acceptLanguage=self._language)
         self.call("Page.addScriptToEvaluateOnNewDocument", source=before_page)
         self.call("Page.navigate", url=url)
+        return self._tab
+
+    def switch_to(self, tab):
+        """Puts the tab in front, and sends it the calls from now on."""
+        self._tab = tab
+        self.call("Target.activateTarget", targetId=tab)
 
     def hide(self):
         """Puts another tab in front, as a phone does with a page that goes into the background."""

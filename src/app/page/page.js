@@ -82,6 +82,11 @@ async function newerBuildTookOver() {
   return (await stateOf(newer, ['activated', 'redundant'])) === 'activated';
 }
 
+// Another tab may let a newer build take over while this one still loads the kept build, and the files still to come
+// would then be the newer build's: the page starts again, from that build alone. A game that has loaded needs no more.
+let loaded = false;
+navigator.serviceWorker?.addEventListener('controllerchange', () => loaded || location.reload());
+
 // There is no worker on plain http from another host, and none where storage is blocked: the page goes on without.
 function keepForOffline() {
   navigator.serviceWorker?.register('offline.js', {updateViaCache: 'none'}).catch(() => {});
@@ -229,6 +234,7 @@ async function start() {
       loadScript('pellumar.js'),
     ]);
     game = await loadPellumar({wasmBinary, getPreloadedPackage: () => assets, onDataWritten: queueStore});
+    loaded = true;
   } catch {
     return stop(words.noDownload);
   }
