@@ -1,5 +1,4 @@
 // Every page and panel of the menu, reached by taps, on every shape of screen.
-#include "frontend/menu/main_menu.hpp"
 #include "frontend/menu/name_tag.hpp"
 #include "frontend/menu_test.hpp"
 #include "platform/ui/canvas.hpp"
