@@ -9,6 +9,10 @@ if(EMSCRIPTEN)
     file(CREATE_LINK /usr/include/${library} ${links}/${library} SYMBOLIC)
   endforeach()
   target_include_directories(libraries SYSTEM INTERFACE ${links})
+  # The headers' checks carry their file names into the game. Named from the source folder, the same commit builds the
+  # same site in any folder, and the site names no folder of the machine that built it.
+  target_compile_options(libraries INTERFACE -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+                                             -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
   target_compile_definitions(libraries INTERFACE FMT_HEADER_ONLY)
   target_compile_options(libraries INTERFACE -fcoroutines-ts -Wno-deprecated-experimental-coroutine)
   target_link_libraries(libraries INTERFACE openal)

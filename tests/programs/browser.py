@@ -80,6 +80,12 @@ class PageTest(BrowserTest):
         print(f"The download is {size / 1e6:.1f} MB when compressed.")
         self.assertLessEqual(size, 15e6)
 
+    def test_its_files_name_no_folder_of_the_machine_that_built_them(self):
+        for folder in (ROOT, WEB):
+            with self.subTest(folder):
+                named = [file.name for file in (WEB / "site").iterdir() if bytes(folder) in file.read_bytes()]
+                self.assertEqual(named, [])
+
     def test_it_is_an_app_for_the_home_screen(self):
         self.phone.open(self.site.url)
         self.wait_until_drawing()
