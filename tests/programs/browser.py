@@ -34,6 +34,15 @@ HOLD_GAME_SCRIPT = """if (performance.getEntriesByType('navigation')[0]?.type ==
   };
 }"""
 
+# A page of a game portal, or a link's preview, that shows the game in a frame that may run scripts and nothing more.
+PORTAL = """<!DOCTYPE html>
+<meta name="viewport" content="width=device-width" />
+<body style="margin: 0; background: #444; color: #fff; font: 14px sans-serif">
+  <p style="margin: 4px">A game portal</p>
+  <iframe sandbox="allow-scripts" src="./" style="position: fixed; top: 24px; width: 100%; height: 306px; border: 0">
+  </iframe>
+</body>"""
+
 
 class BrowserTest(unittest.TestCase):
     def start(self, site, language="en-US"):
@@ -249,6 +258,20 @@ class PlayTest(BrowserTest):
         self.phone.tap(again)
         self.wait_for_button("QuickPlayNow")
         self.assertGreaterEqual(self.look()["shards"], earned)
+        self.assertEqual(self.phone.errors, [])
+
+    def test_it_plays_in_a_sandboxed_frame(self):
+        """Where the frame may not reach the worker or storage, reading them throws: the game plays without them. The
+        frame's origin is none, so the host must let any origin read the files, as many do."""
+        self.start("probed-site")
+        self.site.pages["/portal.html"] = PORTAL
+        self.site.open_to_all = True
+        self.phone.open(self.site.url + "portal.html")
+        self.phone.enter_frame()
+        self.wait_for_page_text("blocks storage")
+        self.wait_for_button("AcceptConsent")
+        self.phone.leave_frame()
+        self.shot("sandboxed_frame")
         self.assertEqual(self.phone.errors, [])
 
     def test_once_started_it_plays_offline_and_a_rebuild_replaces_it_whole(self):

@@ -2,7 +2,6 @@
 
 import base64
 import fcntl
-import functools
 import http.server
 import json
 import os
@@ -13,33 +12,92 @@ import tempfile
 import threading
 import time
 from pathlib import Path
+from urllib.parse import urlparse
 
 
 class Site(http.server.ThreadingHTTPServer):
-    """Serves a folder on the loopback address, but for the files named in `missing`, and nothing while `offline`."""
+    """Serves folders on the loopback address, each at a path of its own, and pages given whole in `pages`. The files
+    named in `missing` are not found, nothing answers while `offline`, and while `stalled` a request is taken and not
+    answered until the stall ends. A folder's address without its slash redirects to the slash, as most hosts do,
+    unless `redirects` is off: the folder's page is then served there. With `open_to_all`, the files may be read by
+    pages of any origin, as by a sandboxed frame, whose origin is none."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def do_GET(self):
-            if self.server.offline:
+            server = self.server
+            if server.offline:
                 self.close_connection = True
-            elif self.path.lstrip("/") in self.server.missing:
-                self.send_error(404)
-            else:
-                super().do_GET()
+                return
+            server.unstalled.wait(60)
+            address = urlparse(self.path).path
+            if address in server.pages:
+                self.send_page(server.pages[address].encode())
+                return
+            for path, folder in server.folders.items():
+                if address + "/" == path:
+                    if server.redirects:
+                        self.send_response(301)
+                        self.send_header("Location", path)
+                        self.end_headers()
+                        return
+                    address = path
+                if address.startswith(path):
+                    name = address[len(path):]
+                    if name in server.missing:
+                        self.send_error(404)
+                        return
+                    self.directory, self.path = str(folder), "/" + name
+                    super().do_GET()
+                    return
+            self.send_error(404)
+
+        def send_page(self, body):
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
 
         def end_headers(self):
             self.send_header("Cache-Control", "no-store")
+            if self.server.open_to_all:
+                self.send_header("Access-Control-Allow-Origin", "*")
             super().end_headers()
 
         def log_message(self, *_):
             pass
 
-    def __init__(self, folder):
-        super().__init__(("127.0.0.1", 0), functools.partial(self.Handler, directory=folder))
+    def __init__(self, folder, path="/"):
+        super().__init__(("127.0.0.1", 0), self.Handler)
+        self.folders = {}
+        self.pages = {}
         self.missing = set()
         self.offline = False
-        self.url = f"http://127.0.0.1:{self.server_port}/"
+        self.redirects = True
+        self.open_to_all = False
+        self.unstalled = threading.Event()
+        self.unstalled.set()
+        self.url = self.serve(folder, path)
         threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def serve(self, folder, path):
+        """Serves the folder at the path, which ends with a slash, and gives its address."""
+        self.folders[path] = folder
+        # The deepest folder first, so that a folder inside another is found.
+        self.folders = dict(sorted(self.folders.items(), key=lambda item: -len(item[0])))
+        return f"http://127.0.0.1:{self.server_port}{path}"
+
+    @property
+    def stalled(self):
+        return not self.unstalled.is_set()
+
+    @stalled.setter
+    def stalled(self, on):
+        (self.unstalled.clear if on else self.unstalled.set)()
+
+    def server_close(self):
+        self.stalled = False
+        super().server_close()
 
     def handle_error(self, *_):
         """A page that gives up on one file drops the others in mid-download."""
@@ -71,6 +129,7 @@ class Phone:
         self._calls = 0
         self._tab = None
         self._sessions = {}
+        self._frame = None
         self.errors = []
 
     def quit(self):
@@ -84,7 +143,7 @@ class Phone:
         self._calls += 1
         message = {"id": self._calls, "method": method, "params": params}
         if not method.startswith("Target."):
-            message["sessionId"] = self._sessions[self._tab]
+            message["sessionId"] = self._frame or self._sessions[self._tab]
         os.write(self._commands, json.dumps(message).encode() + b"\0")
         while True:
             answer = self._read()
@@ -108,6 +167,7 @@ class Phone:
         tab, for `switch_to`."""
         old_tabs = [] if beside else list(self._sessions)
         self._tab = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self._frame = None
         for tab in old_tabs:
             self.call("Target.closeTarget", targetId=tab)
             del self._sessions[tab]
@@ -141,6 +201,20 @@ class Phone:
     def evaluate(self, script):
         return self.call("Runtime.evaluate", expression=script, awaitPromise=True, returnByValue=True)["result"].get(
             "value")
+
+    def enter_frame(self):
+        """Sends the calls from now on to the page in the tab's frame, until `leave_frame`."""
+
+        def frame():
+            targets = self.call("Target.getTargets")["targetInfos"]
+            return next((target["targetId"] for target in targets if target.get("parentId") == self._tab), None)
+
+        self.wait_for("a frame", frame, seconds=30)
+        self._frame = self.call("Target.attachToTarget", targetId=frame(), flatten=True)["sessionId"]
+        self.call("Runtime.enable")
+
+    def leave_frame(self):
+        self._frame = None
 
     def wait_for(self, what, condition, seconds=120):
         deadline = time.monotonic() + seconds

@@ -15,6 +15,9 @@ let game = null;
 let running = false;
 let contextLost = false;
 
+// From here on, whatever goes wrong ends in a message, never in a cover that stays up.
+addEventListener('error', () => stop(words.crashed));
+
 // Ends the game with a message, so that the screen is never just black. Starting again cannot mend a
 // browser without WebGL 2, so that message offers no button.
 function stop(message, canStartAgain = true) {
@@ -67,8 +70,16 @@ const stateOf = (worker, states) =>
     check();
   });
 
+// Where no worker can run, the browser gives none; in a frame that is sandboxed, reading it throws.
+const workers = (() => {
+  try {
+    return navigator.serviceWorker;
+  } catch {
+    return undefined;
+  }
+})();
+
 async function newerBuildTookOver() {
-  const workers = navigator.serviceWorker;
   if (!workers?.controller) return false;
   const late = new Promise((resolve) => setTimeout(resolve, LONGEST_WAIT_MS, 'late'));
   const registration = await workers.getRegistration();
@@ -85,11 +96,12 @@ async function newerBuildTookOver() {
 // Another tab may let a newer build take over while this one still loads the kept build, and the files still to come
 // would then be the newer build's: the page starts again, from that build alone. A game that has loaded needs no more.
 let loaded = false;
-navigator.serviceWorker?.addEventListener('controllerchange', () => loaded || location.reload());
+workers?.addEventListener('controllerchange', () => loaded || location.reload());
 
-// There is no worker on plain http from another host, and none where storage is blocked: the page goes on without.
+// There is no worker on plain http from another host, in a sandboxed frame, or where storage is blocked: the page goes
+// on without.
 function keepForOffline() {
-  navigator.serviceWorker?.register('offline.js', {updateViaCache: 'none'}).catch(() => {});
+  workers?.register('offline.js', {updateViaCache: 'none'}).catch(() => {});
 }
 
 // Storage
@@ -250,5 +262,4 @@ async function start() {
 
 element('turn').textContent = words.turn;
 Object.assign(element('again'), {textContent: words.again, onclick: () => location.reload()});
-addEventListener('error', () => stop(words.crashed));
 start().catch(() => stop(words.crashed));
