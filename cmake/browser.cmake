@@ -3,7 +3,15 @@ set(page ${CMAKE_SOURCE_DIR}/src/app/page)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
 # Only the phone's home screen shows these, so the game's own files leave them out.
 set(home_screen_icons assets/ui/icon_192.png assets/ui/icon_512.png)
-list(TRANSFORM home_screen_icons PREPEND "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE not_in_game)
+# The game's files are packed one by one in the order of their names, since a folder's listing is in another order on
+# another file system.
+set(packed)
+foreach(file ${assets})
+  cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE name)
+  if(NOT name IN_LIST home_screen_icons)
+    list(APPEND packed "SHELL:--preload-file ${file}@/${name}")
+  endif()
+endforeach()
 
 function(add_site name)
   set(folder ${CMAKE_BINARY_DIR}/${name})
@@ -14,13 +22,15 @@ function(add_site name)
     --no-entry -sMODULARIZE -sEXPORT_NAME=loadPellumar -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB
     "SHELL:--pre-js ${page}/exports.js"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts" ${not_in_game})
+    ${packed} "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")
   set_target_properties(
     pellumar-${name} PROPERTIES
     OUTPUT_NAME pellumar
     RUNTIME_OUTPUT_DIRECTORY ${folder}
     LINK_DEPENDS "${assets};${page}/exports.js")
+  add_custom_command(
+    TARGET pellumar-${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_SOURCE_DIR}/cmake/package_name.cmake)
 
   set(copies)
   foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js ${page}/manifest.webmanifest
