@@ -45,8 +45,8 @@ PORTAL = """<!DOCTYPE html>
 
 
 class BrowserTest(unittest.TestCase):
-    def start(self, site, language="en-US"):
-        self.site = Site(WEB / site)
+    def start(self, site, language="en-US", path="/"):
+        self.site = Site(WEB / site, path)
         self.phone = Phone(SIDEWAYS, language)
         self.addCleanup(self.site.server_close)
         self.addCleanup(self.site.shutdown)
@@ -62,11 +62,12 @@ class BrowserTest(unittest.TestCase):
         self.phone.wait_for("a picture", lambda: (self.phone.evaluate(COLOURS_DRAWN) or 0) > 50)
 
     def wait_until_kept(self):
-        """Until the service worker has kept the files for the next start."""
-        kept = "navigator.serviceWorker.getRegistration().then((kept) => kept?.active?.state === 'activated')"
+        """Until the service worker of the page's folder has kept the files for the next start."""
+        kept = ("navigator.serviceWorker.getRegistration().then((kept) => kept?.scope === new URL('.', location).href"
+                " && kept.active?.state === 'activated')")
         self.phone.wait_for("the files to be kept", lambda: self.phone.evaluate(kept))
 
-    def open_with_network(self, on, before_page="", beside=False):
+    def open_with_network(self, on, before_page="", beside=False, url=None):
         """Opens the site with the phone's network on or off. Off, the server answers nothing either, since the
         emulation holds back only the page's own requests."""
         self.site.offline = not on
@@ -74,8 +75,23 @@ class BrowserTest(unittest.TestCase):
         self.phone.call("Network.enable")
         self.phone.call("Network.emulateNetworkConditions", offline=not on, latency=0, downloadThroughput=-1,
                         uploadThroughput=-1)
-        self.phone.call("Page.navigate", url=self.site.url)
+        self.phone.call("Page.navigate", url=url or self.site.url)
         return tab
+
+    def copy_of_site(self, name="probed-site"):
+        """A copy of a site that a test may change, removed after the test."""
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / name
+        shutil.copytree(WEB / name, folder)
+        return folder
+
+
+def rebuild(folder):
+    """Changes the page's script and the game's, as a new build does: each adds 1 to `self.rebuilt`, so that a start
+    that mixed two builds counts an odd number."""
+    for name in ("words.js", "pellumar.js"):
+        with open(folder / name, "a", encoding="utf-8") as script:
+            script.write("\nself.rebuilt = (self.rebuilt || 0) + 1;\n")
+    subprocess.run(["cmake", f"-DFOLDER={folder}", "-P", ROOT / "cmake" / "offline.cmake"], check=True)
 
 
 class PageTest(BrowserTest):
@@ -274,9 +290,41 @@ class PlayTest(BrowserTest):
         self.shot("sandboxed_frame")
         self.assertEqual(self.phone.errors, [])
 
+    def test_two_copies_on_one_host_keep_their_own_builds(self):
+        """The browser keeps caches for a host, not for a folder: here a release, and a trial copy in a folder inside
+        it, which is the harder case to tell apart."""
+        release, trial = self.copy_of_site(), self.copy_of_site()
+        rebuild(trial)
+        self.start(release, path="/pellumar/")
+        urls = {"release": self.site.url, "trial": self.site.serve(trial, "/pellumar/trial/")}
+        self.open_with_network(True, url=urls["release"])
+        self.press("AcceptConsent")
+        self.wait_for_button("QuickPlayNow")
+        self.wait_until_kept()
+        # The consent is stored for the host, so the trial does not ask again.
+        self.open_with_network(True, url=urls["trial"])
+        self.wait_for_button("QuickPlayNow")
+        self.wait_until_kept()
+
+        def both_play_offline(rebuilt):
+            for copy, url in urls.items():
+                with self.subTest(copy, rebuilt=rebuilt[copy]):
+                    self.open_with_network(False, url=url)
+                    self.wait_for_button("QuickPlayNow")
+                    self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), rebuilt[copy])
+
+        both_play_offline({"release": 0, "trial": 2})
+        # A new trial build drops the trial's old one, and only that.
+        rebuild(trial)
+        self.open_with_network(True, url=urls["trial"])
+        self.wait_for_button("QuickPlayNow")
+        self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 4)
+        both_play_offline({"release": 0, "trial": 4})
+        self.assertEqual(len(self.phone.evaluate("caches.keys()")), 2)
+        self.assertEqual(self.phone.errors, [])
+
     def test_once_started_it_plays_offline_and_a_rebuild_replaces_it_whole(self):
-        folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "site"
-        shutil.copytree(WEB / "probed-site", folder)
+        folder = self.copy_of_site()
         self.start(folder)
         self.phone.open(self.site.url)
         self.press("AcceptConsent")
@@ -291,11 +339,8 @@ class PlayTest(BrowserTest):
         self.land_a_hit()
         self.shot("offline_battle")
 
-        # A rebuild that changes the page's script and the game's. A start that mixed the two builds would count 1.
-        for name in ("words.js", "pellumar.js"):
-            with open(folder / name, "a", encoding="utf-8") as script:
-                script.write("\nself.rebuilt = (self.rebuilt || 0) + 1;\n")
-        subprocess.run(["cmake", f"-DFOLDER={folder}", "-P", ROOT / "cmake" / "offline.cmake"], check=True)
+        # A start that mixed two builds would count 1.
+        rebuild(folder)
         self.open_with_network(False)
         self.wait_for_button("QuickPlayNow")
         self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 0)

@@ -1,10 +1,12 @@
 // The service worker: it keeps the game's files, so that every start after the first works offline. Each build has a
-// cache of its own, named for its files, which it fills whole or not at all, so that a start never mixes two builds.
+// cache of its own, named for its files and its folder, which it fills whole or not at all, so that a start never mixes
+// two builds.
 'use strict';
 
-// Each file of the site with the SHA-256 digest of its bytes, and the build's name, as the build wrote them.
+// Each file of the site with the SHA-256 digest of its bytes, and the build's name, as the build wrote them. The
+// browser keeps caches for a host, not for a folder, and another copy of the game may be in another folder of the host.
 const FILES = @FILES@;
-const CACHE = 'pellumar-@BUILD@';
+const CACHE = `pellumar-@BUILD@ ${registration.scope}`;
 
 const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
 
@@ -22,13 +24,22 @@ async function keepAll() {
   await Promise.all(files.map(([name, response]) => cache.put(name, response)));
 }
 
-async function dropOtherBuilds() {
-  const others = (await caches.keys()).filter((name) => name.startsWith('pellumar-') && name !== CACHE);
-  await Promise.all(others.map((name) => caches.delete(name)));
+// A cache holds a build of this copy if the files that it keeps are in this copy's folder: another copy's are left to
+// it, even those of a copy in a folder inside this one, and those of older workers, whose caches named no folder.
+async function isOlderBuild(name) {
+  if (!name.startsWith('pellumar-') || name === CACHE) return false;
+  const [file] = await (await caches.open(name)).keys();
+  return Boolean(file?.url.startsWith(registration.scope) && !file.url.slice(registration.scope.length).includes('/'));
+}
+
+async function dropOlderBuilds() {
+  const names = await caches.keys();
+  const older = await Promise.all(names.map(isOlderBuild));
+  await Promise.all(names.filter((_, i) => older[i]).map((name) => caches.delete(name)));
 }
 
 addEventListener('install', (event) => event.waitUntil(keepAll()));
-addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
+addEventListener('activate', (event) => event.waitUntil(dropOlderBuilds()));
 // A new build waits until the page asks for it, which it does only before it loads the game.
 addEventListener('message', (event) => event.data === 'take over' && skipWaiting());
 
