@@ -148,11 +148,12 @@ class PageTest(BrowserTest):
         self.wait_for_page_text("needs WebGL 2")
         self.shot("no_webgl")
 
-        for file in ("pellumar.data", "pellumar.js"):
-            self.site.missing = {file}
-            self.phone.open(self.site.url)
-            self.wait_for_page_text("could not be downloaded")
-        self.shot("no_download")
+        for file in ("pellumar.data", "pellumar.js", "page.js", "words.js", "page.css"):
+            with self.subTest(file):
+                self.site.missing = {file}
+                self.phone.open(self.site.url)
+                self.wait_for_page_text("could not be downloaded")
+                self.shot(f"no_download_{file.replace('.', '_')}")
 
     def test_it_plays_with_blocked_storage_and_without_a_service_worker(self):
         blocked = "indexedDB.open = () => { throw new DOMException('', 'SecurityError'); };"
@@ -288,6 +289,20 @@ class PlayTest(BrowserTest):
         self.wait_for_button("AcceptConsent")
         self.phone.leave_frame()
         self.shot("sandboxed_frame")
+        self.assertEqual(self.phone.errors, [])
+
+    def test_it_plays_at_a_folders_address_without_its_slash(self):
+        """Served there, the page's files would be looked for one folder up. Where the host sends the address with the
+        slash to the one without, which it does first here, before a worker keeps the address with the slash, the page
+        stays there."""
+        self.start("probed-site", path="/games/pellumar/")
+        for slash, address in (("dropped", "/games/pellumar"), ("optional", "/games/pellumar/")):
+            with self.subTest(slash):
+                self.site.slash = slash
+                self.phone.open(self.site.url.rstrip("/"))
+                self.wait_for_button("AcceptConsent")
+                self.assertEqual(self.phone.evaluate("location.pathname"), address)
+                self.shot(f"slash_{slash}")
         self.assertEqual(self.phone.errors, [])
 
     def test_two_copies_on_one_host_keep_their_own_builds(self):

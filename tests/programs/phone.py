@@ -18,9 +18,10 @@ from urllib.parse import urlparse
 class Site(http.server.ThreadingHTTPServer):
     """Serves folders on the loopback address, each at a path of its own, and pages given whole in `pages`. The files
     named in `missing` are not found, nothing answers while `offline`, and while `stalled` a request is taken and not
-    answered until the stall ends. A folder's address without its slash redirects to the slash, as most hosts do,
-    unless `redirects` is off: the folder's page is then served there. With `open_to_all`, the files may be read by
-    pages of any origin, as by a sandboxed frame, whose origin is none."""
+    answered until the stall ends. A folder's address without its slash redirects to the slash, as most hosts do; with
+    `slash` "optional" the folder's page is served at both, and with "dropped" the address with the slash redirects to
+    the one without, which serves the page. With `open_to_all`, the files may be read by pages of any origin, as by a
+    sandboxed frame, whose origin is none."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def do_GET(self):
@@ -34,12 +35,13 @@ class Site(http.server.ThreadingHTTPServer):
                 self.send_page(server.pages[address].encode())
                 return
             for path, folder in server.folders.items():
-                if address + "/" == path:
-                    if server.redirects:
-                        self.send_response(301)
-                        self.send_header("Location", path)
-                        self.end_headers()
-                        return
+                bare = path.rstrip("/")
+                if address == bare and server.slash == "added" or address == path != "/" and server.slash == "dropped":
+                    self.send_response(301)
+                    self.send_header("Location", path if address == bare else bare)
+                    self.end_headers()
+                    return
+                if address == bare:
                     address = path
                 if address.startswith(path):
                     name = address[len(path):]
@@ -73,7 +75,7 @@ class Site(http.server.ThreadingHTTPServer):
         self.pages = {}
         self.missing = set()
         self.offline = False
-        self.redirects = True
+        self.slash = "added"
         self.open_to_all = False
         self.unstalled = threading.Event()
         self.unstalled.set()

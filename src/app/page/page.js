@@ -238,6 +238,12 @@ function watchForInterruptions() {
 }
 
 async function start() {
+  // Without its style, the logo is larger than the screen and the words for holding the phone upright always show: the
+  // page says what went wrong, alone.
+  if (getComputedStyle(element('cover')).position !== 'fixed') {
+    for (const part of [canvas, element('upright'), element('cover').querySelector('img')]) part.hidden = true;
+    return stop(words.noDownload);
+  }
   if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, false);
   if (await newerBuildTookOver().catch(() => false)) return location.reload();
   try {
