@@ -25,5 +25,7 @@ Random& Dice();
 
 // Runs `answer` at the start of the next frame. This is how services answer.
 void AnswerNextFrame(std::function<void()> answer);
+// As `AnswerNextFrame`, but not before that many seconds of real time have passed on the game's clock.
+void AnswerLater(double seconds, std::function<void()> answer);
 
 }  // namespace pellumar

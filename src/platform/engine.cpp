@@ -1,5 +1,8 @@
 #include "platform/engine.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/animation/animator.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/render/world_renderer.hpp"
@@ -61,8 +64,15 @@ DrawStats Engine::Draw() {
 
 void Engine::ForgetGraphics() { graphics_.reset(); }
 
+// Answers given meanwhile wait for a later frame. Those due together come in the order of their requests.
 void Engine::DeliverAnswers() {
-  for (const auto& answer : std::exchange(answers_, {})) answer();
+  const double now = Time().realNow;
+  const auto waiting = std::stable_partition(answers_.begin(), answers_.end(),
+                                             [now](const Answer& answer) { return answer.due <= now; });
+  dueAnswers_.assign(std::make_move_iterator(answers_.begin()), std::make_move_iterator(waiting));
+  answers_.erase(answers_.begin(), waiting);
+  for (const Answer& due : dueAnswers_) due.answer();
+  dueAnswers_.clear();
 }
 
 void Engine::HandleInput() {
@@ -96,6 +106,10 @@ DataFolder& PlayerData() { return Current().dataFolder_; }
 
 Random& Dice() { return Current().random_; }
 
-void AnswerNextFrame(std::function<void()> answer) { Current().answers_.push_back(std::move(answer)); }
+void AnswerNextFrame(std::function<void()> answer) { AnswerLater(0, std::move(answer)); }
+
+void AnswerLater(double seconds, std::function<void()> answer) {
+  Current().answers_.push_back({Time().realNow + seconds, std::move(answer)});
+}
 
 }  // namespace pellumar

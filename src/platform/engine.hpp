@@ -49,8 +49,13 @@ class Engine {
   friend DataFolder& PlayerData();
   friend Random& Dice();
   friend void AnswerNextFrame(std::function<void()>);
+  friend void AnswerLater(double, std::function<void()>);
 
   struct Graphics;
+  struct Answer {
+    double due;  // in real time
+    std::function<void()> answer;
+  };
 
   void DeliverAnswers();
   void HandleInput();
@@ -65,7 +70,8 @@ class Engine {
   Scene scene_;
   TouchRouter touches_;
   std::vector<InputEvent> input_;
-  std::vector<std::function<void()>> answers_;
+  std::vector<Answer> answers_;
+  std::vector<Answer> dueAnswers_;
   std::unique_ptr<Graphics> graphics_;
   std::unique_ptr<Mixer> mixer_;
   int targetFrameRate_ = 60;

@@ -15,7 +15,9 @@ TEST(CommandsTest, ABadCommandGetsAnErrorAndTheProgramGoesOn) {
   Playtest playtest;
   for (const char* line :
        {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1 x", "press Nothing 0", "get No.field",
-        "fight badly", "fight idle -1", "set Clock.timeScale fast", "shot /no/such/folder.png", "\xff\xfe"}) {
+        "fight badly", "fight idle -1", "set Clock.timeScale fast", "shot /no/such/folder.png", "\xff\xfe",
+        "service cloud late:", "service cloud late:-1", "service cloud late:inf",
+        "service cloud read:late:soon", "service cloud sign-in:late"}) {
     EXPECT_THAT(RunCommand(playtest, line), StartsWith(R"({"ok":false,"error":")")) << line;
   }
   EXPECT_EQ(RunCommand(playtest, "set Clock.timeScale 0.5"), R"({"ok":true,"value":0.5})");

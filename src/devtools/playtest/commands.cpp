@@ -117,8 +117,10 @@ Answer ServiceCommand(Playtest& playtest, const Words& words) {
   const auto found = services.find(words[0]);
   if (found == services.end()) return Error("there is no service " + words[0]);
   if (found->second->Set(words[1])) return Done();
-  return Error(fmt::format("the mode must be ok, fail, silent, STEP or STEP:silent; the steps are {}",
-                           fmt::join(found->second->Steps(), ", ")));
+  return Error(
+      fmt::format("the mode must be ok, fail, silent, late:SECONDS, STEP, STEP:silent or "
+                  "STEP:late:SECONDS; the steps are {}",
+                  fmt::join(found->second->Steps(), ", ")));
 }
 
 Answer ShotCommand(Playtest& playtest, const Words& words) {

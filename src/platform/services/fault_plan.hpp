@@ -1,4 +1,4 @@
-// Tells a local provider to fail, or to stay silent, at all of its steps or at one.
+// Tells a local provider to fail, to stay silent or to answer late, at all of its steps or at one.
 #pragma once
 
 #include <functional>
@@ -17,20 +17,24 @@ class FaultPlan {
   explicit FaultPlan(std::vector<std::string_view> steps) : steps_(std::move(steps)) {}
 
   const std::vector<std::string_view>& Steps() const { return steps_; }
-  // "ok", "fail" or "silent" for every step, "STEP" to fail at that one, or "STEP:silent". Any other mode
-  // changes nothing, and gives false.
+  // "ok", "fail", "silent" or "late:SECONDS" for every step, "STEP" to fail at that one, "STEP:silent", or
+  // "STEP:late:SECONDS". Any other mode changes nothing, and gives false.
   bool Set(std::string_view mode);
 
+  // A step that answers late works.
   Conduct At(std::string_view step) const;
-  // Answers in the next frame, with an error if the step fails, or never if it stays silent.
+  // Answers in the next frame, or as late as it was told to, with an error if the step fails; never if it
+  // stays silent.
   void Answer(std::string_view step, std::function<void(const ServiceError&)> answer) const;
 
  private:
   bool IsStep(std::string_view name) const;
+  bool Covers(std::string_view step) const { return step_.empty() || step_ == step; }
 
   std::vector<std::string_view> steps_;
   Conduct conduct_ = Conduct::Works;
-  std::string step_;  // empty for all
+  double lateBy_ = 0;  // seconds
+  std::string step_;   // empty for all
 };
 
 }  // namespace pellumar
