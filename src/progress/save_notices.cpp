@@ -34,18 +34,19 @@ Sequence CloudSaveNotificationScript::StartShowingMessage() {
 }
 
 // The data on the device is often ready before the cloud has said anything, and only a read that came
-// through is a success. A cloud that keeps quiet for as long as the notice shows has failed too.
+// through is a success. A cloud that is still quiet when the wait for it is over has failed too.
 Sequence CloudSaveNotificationScript::ShowSuccessMessage() {
-  constexpr float kShowing = 2;
+  constexpr float kWaitForTheCloud = 2;  // once the saved data is loaded
+  constexpr float kShowingTheOutcome = 2;
   using CloudLoad = SavingUtilities::CloudLoad;
   co_await Until{[] { return SavingUtilities::isCloudDataLoaded; }};
-  const double givingUp = Time().now + kShowing;
+  const double givingUp = Time().now + kWaitForTheCloud;
   co_await Until{[this, givingUp] {
     return _saver->CloudLoadOutcome() != CloudLoad::Waiting || Time().now >= givingUp;
   }};
   whileWaiting->Hide();
   (_saver->CloudLoadOutcome() == CloudLoad::Read ? _success_showing_text : failureText)->Show();
-  co_await Seconds{kShowing};
+  co_await Seconds{kShowingTheOutcome};
   Owner().Destroy();
 }
 

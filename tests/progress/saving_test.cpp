@@ -204,6 +204,47 @@ INSTANTIATE_TEST_SUITE_P(Clouds, TheStartUpNotice,
                            return name + (std::get<1>(info.param) ? "_Returning" : "_FirstRun");
                          });
 
+struct SlowCloud {
+  const char* name;
+  const char* mode;
+  bool returning;
+  bool isRead;  // by the time that the notice says what the cloud did
+};
+
+void PrintTo(const SlowCloud& cloud, std::ostream* out) { *out << cloud.name; }
+
+// A returning player goes on with the data on the device, and the notice waits a while for the cloud beside
+// it. A first run has nothing else to go on, and waits for as long as the cloud takes.
+constexpr SlowCloud kSlowClouds[]{
+    {"Returning_1s", "sign-in:late:1", true, true},
+    {"Returning_3s", "sign-in:late:3", true, false},
+    {"FirstRun_1s", "sign-in:late:1", false, true},
+    {"FirstRun_3s", "sign-in:late:3", false, true},
+};
+
+class TheStartUpNoticeOfASlowCloud : public Saving, public testing::WithParamInterface<SlowCloud> {};
+
+TEST_P(TheStartUpNoticeOfASlowCloud, WaitsForItAWhileAndNeverClaimsSuccessOnceItHasGivenUp) {
+  const SlowCloud& cloud = GetParam();
+  if (cloud.returning) {
+    ASSERT_TRUE(ReachFrontPage(Launch()));
+  }
+  Put(kSlot, kOtherDevice);
+  Playtest& run = Launch();
+  Service(std::string("cloud ") + cloud.mode);
+
+  const NoticeSaid said = WatchTheNotice(run);
+  EXPECT_FALSE(said.skipped);
+  EXPECT_EQ(said.success, cloud.isRead);
+  EXPECT_NE(said.failure, cloud.isRead);
+  EXPECT_FALSE(run.WaitUntil([] { return ReadScreen().HasText("SUCCESS"); }, 3));
+  // The answer was loaded all the same.
+  EXPECT_EQ(Record().TotalSpin, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clouds, TheStartUpNoticeOfASlowCloud, testing::ValuesIn(kSlowClouds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Saving, TheRetryPageSavesAgain) {
   Playtest& run = Launch();
   ASSERT_TRUE(ReachFrontPage(run));
