@@ -45,7 +45,7 @@ class StandingMark : public Component {
 // Held from the middle, since a taller screen raises the platforms and the tiles have to follow them; but
 // never lower than a margin above the bottom. Between 16:9 and 21:10 the canvas is scaled by both sides of
 // the screen, which leaves it less high than the offset from the middle needs.
-float FormRowHeight(float parentHeight) {
+float FormRowOffsetFromMiddle(float parentHeight) {
   constexpr float kFromMiddle = -464;
   constexpr float kLowest = 76;  // a margin of 12 below a row of 128
   return std::max(kFromMiddle, kLowest - parentHeight / 2);
@@ -53,7 +53,7 @@ float FormRowHeight(float parentHeight) {
 
 class HeldAboveTheBottom : public Component {
   void Update() override {
-    Owner().local.position.y = FormRowHeight(PlacementOf(*Owner().Parent()).box.Size().y);
+    Owner().local.position.y = FormRowOffsetFromMiddle(PlacementOf(*Owner().Parent()).box.Size().y);
   }
 };
 
