@@ -1,6 +1,7 @@
 #include "battle_test.hpp"
 
 #include "fight/audio/audio_manager.hpp"
+#include "fight/battle/battle_rules.hpp"
 #include "fight/fighters/director.hpp"
 #include "fight/fighters/spawner.hpp"
 #include "fight/fighters/special_effects.hpp"
@@ -20,12 +21,15 @@ using testing::IsEmpty;
 TEST_F(BattleTest, AWinIsCreditedOnceAndStoredWithItsUnlock) {
   const int wallet = battle._jumlahSpin;
   StartQuickPlay();
+  ASSERT_TRUE(player.PlayUntil(Phase::Attack));
+  const Reward* rule = RewardAt(Stats::playerLevel, Stats::enemyLevel);
+  ASSERT_NE(rule, nullptr);
   const FightReport& report = player.Play();
   ASSERT_EQ(report.result, FightResult::Win);
   EXPECT_THAT(report.phases, Contains(Phase::Defence));
   EXPECT_EQ(report.phases.back(), Phase::Special);
 
-  const int reward = PlayerProgressScript::_rewarded_Spin_Number + 2;
+  const int reward = PlayerProgressScript::_rewarded_Spin_Number + rule->win;
   EXPECT_EQ(Prefs().GetInt("CurrentSpin"), wallet + reward);
   EXPECT_EQ(Prefs().GetInt("LeftChar"), 0b11) << "quitting at the end screen must keep the unlock";
   EXPECT_EQ(battle.RewardShard->text, std::to_string(3 * reward));
@@ -174,11 +178,13 @@ void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 class LeavingTest : public BattleTest, public testing::WithParamInterface<Moment> {
  protected:
-  // The first block brings on a level-up, so that the battle passes through every moment.
+  // The first block brings on a level-up, so that the battle passes through every moment. The reward is
+  // read before that changes the hero's level.
   void PlayUntilTheMoment() {
     bool armed = false;
     ASSERT_TRUE(player.PlayUntil([&] {
       if (OpenPhase(battle) == Phase::Block && !std::exchange(armed, true)) {
+        rule = RewardAt(Stats::playerLevel, Stats::enemyLevel);
         Stats::CanLevelUp = true;
         Stats::_levelUpPercentage = 1;
       }
@@ -190,13 +196,16 @@ class LeavingTest : public BattleTest, public testing::WithParamInterface<Moment
     return OpenPhase(battle) || battle._endScreenFolder->IsShown() || battle._dialogueFolder->IsShown() ||
            battle.StageWhiteScreen->IsShown();
   }
+
+  const Reward* rule = nullptr;  // by the levels of the set-up
 };
 
 TEST_P(LeavingTest, EndsEverythingAndTheNextBattlePlaysAsTheFirst) {
   const int wallet = battle._jumlahSpin;
   StartQuickPlay();
   ASSERT_NO_FATAL_FAILURE(PlayUntilTheMoment());
-  const int earned = GetParam().isDecided ? PlayerProgressScript::_rewarded_Spin_Number + 2 : 0;
+  ASSERT_TRUE(rule || !GetParam().isDecided);
+  const int earned = GetParam().isDecided ? PlayerProgressScript::_rewarded_Spin_Number + rule->win : 0;
   Back();
   ASSERT_EQ(Time().timeScale, 0);
   ASSERT_TRUE(Press("ToFrontAgain", 1));

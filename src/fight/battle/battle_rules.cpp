@@ -68,11 +68,6 @@ constexpr std::array<Matchup, 7> kMatchups{{
     {-3, 21, 17, 0.12f, 0.03f},
 }};
 
-struct Reward {
-  int win;
-  int advert;
-};
-
 // A row for each level of the hero.
 constexpr ByLevel<ByLevel<Reward>> kRewards{{
     {{{2, 3}, {2, 3}, {3, 4}, {4, 5}}},
@@ -119,10 +114,14 @@ void InsertFighters(const FighterStatistics& hero, const FighterStatistics& enem
   Stats::AddedSpecialDamage = hero._playerSpecialDamage * 0.4f;
 }
 
+const Reward* RewardAt(float heroLevel, float enemyLevel) {
+  const auto* row = AtLevel(kRewards, heroLevel);
+  return row ? AtLevel(*row, enemyLevel) : nullptr;
+}
+
 void InsertRewards() {
   PlayerProgressScript::_rewarded_Spin_Number = 1;
-  const auto* row = AtLevel(kRewards, Stats::playerLevel);
-  const Reward* reward = row ? AtLevel(*row, Stats::enemyLevel) : nullptr;
+  const Reward* reward = RewardAt(Stats::playerLevel, Stats::enemyLevel);
   if (!reward) return;
   PlayerProgressScript::_current_Spin_Reward = reward->win;
   GAMECORESCRIPT::_interstitial_Reward = reward->advert;

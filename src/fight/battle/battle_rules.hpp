@@ -7,6 +7,15 @@
 
 namespace pellumar {
 
+// What a battle pays on top of the shards for taking part: for a win, and for a watched advert.
+struct Reward {
+  int win;
+  int advert;
+};
+
+// By the levels that the battle was set up with; null for a level outside 1 to 4.
+const Reward* RewardAt(float heroLevel, float enemyLevel);
+
 // The steps of a battle's set-up, in their order.
 void InsertFighters(const FighterStatistics& hero, const FighterStatistics& enemy, float difficulty);
 void InsertRewards();
