@@ -1,5 +1,5 @@
 // Every page and panel of the menu, reached by taps, on every shape of screen.
-#include "frontend/menu/name_tag.hpp"
+#include "frontend/menu/main_menu.hpp"
 #include "frontend/menu_test.hpp"
 #include "platform/ui/canvas.hpp"
 #include "support/screen_sweep.hpp"
@@ -74,18 +74,47 @@ TEST_F(MenuLayout, EveryStepOfTheVersusPageFitsEveryScreen) {
       {"ChangeFormButton:B", "charButton:9", "ToStageSelect", "BackToHeroSelection", "ChangePlayer"});
 }
 
+// The name plates that are shown, found under the menu by name, in pixels from the top left as buttons are.
+std::vector<Box> ShownNamePlates(const Object& menu) {
+  std::vector<Box> plates;
+  const float height = static_cast<float>(ScreenSize().y);
+  for (const auto& tag : menu.Children()) {
+    if (tag->Name() != "Name tag") continue;
+    for (const auto& plate : tag->Children()) {
+      if (!plate->IsActive()) continue;
+      const Box box = PlacementOf(*plate).ScreenBounds();
+      plates.push_back({{box.min.x, height - box.max.y}, {box.max.x, height - box.min.y}});
+    }
+  }
+  return plates;
+}
+
+bool Overlap(const Box& one, const Box& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+         other.min.y < one.max.y;
+}
+
 // Each platform's name tag hangs between its fighter and the forms below, which leave it less room on some
-// screens than on others.
+// screens than on others. Plates and buttons are taken from what is shown, whatever the tags were told to
+// keep clear of.
 TEST_F(MenuLayout, TheNameTagsOfTheVersusPageStandClearOfTheFormsBelowThem) {
-  ASSERT_TRUE(Press({"ToCharacterVSSelection", "GoToEnemySelect"}));
-  for (const SweptShape& shape : SweptShapes()) {
-    run->Resize(shape.size);
-    run->Frames(2);
-    for (const NameTag* tag : {run->game.nameTags.hero, run->game.nameTags.enemy}) {
-      const Box plate = PlacementOf(*tag->plate).ScreenBounds(),
-                forms = PlacementOf(*tag->keepAbove).ScreenBounds();
-      EXPECT_GE(plate.min.y, forms.max.y) << shape.size.x << "x" << shape.size.y;
-      EXPECT_TRUE(Box({0, 0}, Vec2(shape.size)).Contains(plate.max)) << shape.size.x << "x" << shape.size.y;
+  for (const char* step :
+       {"ToCharacterVSSelection", "ChangeFormButton:A", "GoToEnemySelect", "ChangeFormButton:B"}) {
+    ASSERT_TRUE(Press({step}));
+    run->Wait(1);  // for the fighters that it puts on the platforms
+    for (const SweptShape& shape : SweptShapes()) {
+      run->Resize(shape.size);
+      run->Frames(2);
+      const std::string where = fmt::format("{}x{} after {}", shape.size.x, shape.size.y, step);
+      const std::vector<Box> plates = ShownNamePlates(run->game.mainMenu->Owner());
+      EXPECT_EQ(plates.size(), 2u) << where;
+      for (const Box& plate : plates) {
+        EXPECT_TRUE(Box({0, 0}, Vec2(shape.size)).Contains(plate.min)) << where;
+        EXPECT_TRUE(Box({0, 0}, Vec2(shape.size)).Contains(plate.max)) << where;
+        for (const SeenButton& button : ReadButtons()) {
+          EXPECT_FALSE(Overlap(plate, button.rect)) << button.name << " on " << where;
+        }
+      }
     }
   }
 }
