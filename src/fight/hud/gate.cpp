@@ -1,5 +1,7 @@
 #include "fight/hud/gate.hpp"
 
+#include <algorithm>
+
 #include "localisation/ui_utils/screen_size.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/sound.hpp"
@@ -62,10 +64,20 @@ void GateControllerScript::PlayDoors(std::string_view state) {
   for (Animator* door : _gateAnimation) door->Play(state);
 }
 
+float GateScale(Vec2 canvas, Vec2 doorSize) {
+  constexpr float kOverhang = 16;  // past each edge, so that rounding never leaves a line of light
+  const Vec2 reach{canvas.x / 2 + kOverhang, canvas.y + 2 * kOverhang};
+  return std::max({1.f, reach.x / doorSize.x, reach.y / doorSize.y});
+}
+
+// The scale moves the doors as well as sizing them, since the doors' clips move them by their own width.
 void GateImageScaler::Update() {
-  if (!ScreenSizeManagers::GateSizeAcquired) return;
-  Owner().Get<UiRect>().size = {ScreenSizeManagers::XX, ScreenSizeManagers::YY};
-  Remove();
+  const Vec2 canvas{ScreenSizeManagers::XX, ScreenSizeManagers::YY};
+  if (!ScreenSizeManagers::GateSizeAcquired || canvas == fitted_) return;
+  fitted_ = canvas;
+  Owner().Get<UiRect>().size = canvas;
+  const float scale = GateScale(canvas, doorSize);
+  Owner().local.scale = {scale, scale, 1};
 }
 
 }  // namespace pellumar

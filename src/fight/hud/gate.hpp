@@ -37,9 +37,21 @@ class GateControllerScript : public Component {
   void PlayDoors(std::string_view state);
 };
 
-// Gives a door the size of the canvas once that is known, and removes itself.
+// The scale at which two doors of `doorSize`, drawn meeting in the middle of a canvas and moved a door's
+// width out to open, reach past its every edge when shut and stand clear of it when open. At 1 on 16:9 and
+// 4:3; larger on the wide cover screens of folding phones and on the near square ones opened.
+float GateScale(Vec2 canvas, Vec2 doorSize);
+
+// Fits the doors under it to the canvas once its size is known, and again whenever that changes, as when a
+// folding phone is opened or shut while the game runs.
 class GateImageScaler : public Component {
+ public:
+  Vec2 doorSize{0};  // of one door, at a scale of 1
+
+ private:
   void Update() override;
+
+  Vec2 fitted_{0};
 };
 
 }  // namespace pellumar

@@ -44,7 +44,7 @@ struct Placement {
   Box ScreenBounds() const;
 };
 
-// Only the pose's X and Y, and its turn about Z, count.
+// Only the pose's X and Y, its turn about Z and its scale in X and Y count.
 Placement PlaceWithin(const Placement& parent, const Anchoring& anchoring, const Pose& pose);
 
 // Pixels for each canvas unit. A match of 0 keeps the canvas 1920 wide, 1 keeps it 1080 high.

@@ -46,10 +46,11 @@ GateControllerScript& AddGate(Object& layer, std::string name) {
   Object& object = AddHiddenGroup(layer, std::move(name));
   GateControllerScript& gate = object.Add<GateControllerScript>();
   gate.touchCover = &AddSolid(object, Colour(0));
+  Object& doors = AddGroup(object, "Doors", Centred({1920, 1080}));
+  doors.Add<GateImageScaler>().doorSize = kGateDoorSize;
   for (const int door : {0, 1}) {
     const std::string& node = DoorMachine().library->nodes[door].name;
-    Object& holder = AddGroup(object, node, Centred({1920, 1080}));
-    holder.Add<GateImageScaler>();
+    Object& holder = AddGroup(doors, node, Centred(kGateDoorSize));
     gate._gateImage[door] = &AddGateDoor(holder, door == 0 ? anchor::kLeft : anchor::kRight);
     gate._gateAnimation[door] = &holder.Add<Animator>(DoorMachine());
     gate._gateAnimation[door]->Attach(node, holder);

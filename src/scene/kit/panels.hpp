@@ -41,9 +41,9 @@ struct ModalDialog {
 ModalDialog AddDialog(Object& parent, std::string name, const Wording& title, Vec2 size,
                       std::function<void()> onBack = {});
 
-// One half of the gate, large enough for any screen. `side` is `anchor::kLeft` or `anchor::kRight`. It is
-// shut where it is put, with its seam on the parent's centre, and off the screen `kGateDoorSize.x` further
-// out.
+// One half of the gate, at its size on a 16:9 screen; `GateImageScaler` fits a pair of them to any other.
+// `side` is `anchor::kLeft` or `anchor::kRight`. It is shut where it is put, with its seam on the parent's
+// centre, and open `kGateDoorSize.x` further out.
 inline constexpr Vec2 kGateDoorSize{1288, 1472};
 Image& AddGateDoor(Object& parent, Vec2 side);
 
