@@ -62,11 +62,19 @@ TEST_F(ScreenAdaptation, TheManagerFitsEachScreenAtTheStartAndAfterAResize) {
     float match, fieldOfView, barHeight, barY, lift;
   };
   const Case cases[] = {
-      {{2732, 2048}, 0, 52, 105, 50, 1},       {{2048, 1536}, 0, 52, 105, 50, 0},
-      {{1920, 1080}, 0.5f, 40, 105, 50, 0},    {{1280, 720}, 0.5f, 40, 105, 50, 0},
-      {{2400, 1080}, 1, 42, 105, 50, 0},       {{2960, 1440}, 0.5f, 40, 105, 50, 1},
-      {{2268, 1080}, 0.5f, 40, 105, 50, 0},    {{1650, 1000}, 0.5f, 40, 105, 50, 0},
-      {{2000, 624}, 1, 42, 99.84f, 49.92f, 0}, {{2000, 625}, 1, 42, 105, 50, 0},
+      {{2732, 2048}, 0, 52, 105, 50, 1},
+      {{2048, 1536}, 0, 52, 105, 50, 0},
+      {{1920, 1080}, 0.5f, 40, 105, 50, 0},
+      {{1280, 720}, 0.5f, 40, 105, 50, 0},
+      {{2400, 1080}, 1, 42, 105, 50, 0},
+      {{2960, 1440}, 0.5f, 40, 105, 50, 1},
+      {{2268, 1080}, 0.5f, 40, 105, 50, 0},
+      {{1650, 1000}, 0.5f, 40, 105, 50, 0},
+      {{2000, 624}, 1, 42, 99.84f, 49.92f, 0},
+      {{2000, 625}, 1, 42, 105, 50, 0},
+      // Squarer than 4:3, the camera sees as far across as it does there.
+      {{2208, 1840}, 0, 56.91f, 105, 50, 0},
+      {{1440, 1440}, 0, 66.07f, 105, 50, 0},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.screen.x << "x" << each.screen.y);
@@ -74,7 +82,7 @@ TEST_F(ScreenAdaptation, TheManagerFitsEachScreenAtTheStartAndAfterAResize) {
     Frames(3);
     EXPECT_EQ(canvas.match, each.match);
     EXPECT_EQ(gameCanvas.match, each.match);
-    EXPECT_EQ(camera.fieldOfView, each.fieldOfView);
+    EXPECT_NEAR(camera.fieldOfView, each.fieldOfView, 0.01f);
     EXPECT_EQ(Vec2(ScreenSizeManagers::XX, ScreenSizeManagers::YY), canvas.Size());
     EXPECT_FLOAT_EQ(ScreenSizeManagers::SpaceForAds, each.screen.y * 0.08f);
     EXPECT_EQ(manager.AdsSeparator2->size.x, canvas.Size().x);

@@ -1,5 +1,7 @@
 #include "localisation/ui_utils/screen_size.hpp"
 
+#include <cmath>
+
 #include "platform/device.hpp"
 #include "platform/render/view.hpp"
 #include "platform/ui/canvas.hpp"
@@ -8,15 +10,28 @@ namespace pellumar {
 namespace {
 
 constexpr float kAdvertShare = 0.08f;  // of the screen's height
+constexpr float kSquarest = 4.f / 3;   // that the narrow screens' field of view is made for
+
+// The vertical field of view, in degrees, that shows as much across on a screen of `toAspect` as
+// `fieldOfView` does on one of `fromAspect`.
+float SameWidthAcross(float fieldOfView, float fromAspect, float toAspect) {
+  const float halfWidth = std::tan(glm::radians(fieldOfView) / 2) * fromAspect;
+  return glm::degrees(2 * std::atan(halfWidth / toAspect));
+}
 
 }  // namespace
 
-ScreenFit FitFor(IVec2 screen) {
+ScreenFit FitFor(IVec2 screen, float fieldOfView) {
   ScreenFit fit;
   const float aspect = AspectRatio(screen);
   if (aspect < 1.65f) {
     fit.match = 0;
     fit.extraFieldOfView = 12;
+    // A folding phone opened flat is nearly square: the menu's platforms stay as far in from the sides as
+    // on 4:3.
+    if (aspect < kSquarest) {
+      fit.extraFieldOfView = SameWidthAcross(fieldOfView + 12, kSquarest, aspect) - fieldOfView;
+    }
   } else if (static_cast<double>(aspect) >= 2.1) {  // as a double, so that exactly 21:10 falls short
     fit.match = 1;
     fit.extraFieldOfView = 2;
@@ -45,7 +60,7 @@ Sequence ScreenSizeManagers::AdjustAdsSpace() {
 }
 
 void ScreenSizeManagers::Adapt() {
-  const ScreenFit fit = FitFor(screen_);
+  const ScreenFit fit = FitFor(screen_, _selectionCam->fieldOfView - addedFieldOfView_);
   _selectionCanvas->match = _gameCanvas->match = fit.match;
   _selectionCam->fieldOfView += fit.extraFieldOfView - addedFieldOfView_;
   addedFieldOfView_ = fit.extraFieldOfView;

@@ -20,7 +20,8 @@ struct ScreenFit {
   bool liftsContainers = false;
 };
 
-ScreenFit FitFor(IVec2 screen);
+// `fieldOfView` is the menu camera's own, before anything is added to it.
+ScreenFit FitFor(IVec2 screen, float fieldOfView);
 
 inline float AspectRatio(IVec2 screen) { return static_cast<float>(screen.x) / static_cast<float>(screen.y); }
 
