@@ -8,11 +8,12 @@
 #include "platform/device.hpp"
 #include "platform/scene/clock.hpp"
 #include "platform/ui/ui_elements.hpp"
+#include "support/sight.hpp"
 
 namespace pellumar {
 namespace {
 
-constexpr float kNarrowest = 4.f / 3, kWidest = 21.f / 9, kStep = 0.02f;
+constexpr float kNarrowest = 1, kWidest = 2.8f, kStep = 0.02f;
 constexpr std::array kHeights{720, 1440};
 constexpr float kSlack = 0.5f;  // of a pixel, for rounding
 constexpr int kFramesToChangeLanguage = 15;
@@ -33,18 +34,39 @@ bool Within(const Box& inner, Vec2 screen) {
          inner.max.y <= screen.y + kSlack;
 }
 
-enum class Reach { OffScreen, Covered, Pressable };
+// What a player finds of a button on the screen.
+struct Reach {
+  bool onScreen = false;
+  bool pressable = false;  // somewhere that a finger reaches and an eye sees
+  // Over a part of it that a finger would reach, and that hides it there.
+  const UiElement* hiddenBy = nullptr;
+};
 
-// Whether a finger could reach some part of it that is on the screen.
-Reach ReachOf(const Button& button, const Placement& placement, const std::vector<UiElement>& elements,
-              Vec2 screen) {
-  Reach reach = Reach::OffScreen;
+// The button is `elements[index]`; what it draws lies between its first picture and it and what follows.
+Reach ReachOf(const std::vector<UiElement>& elements, std::size_t index, Vec2 screen) {
+  const auto& button = static_cast<const Button&>(*elements[index].component);
+  const Object& owner = button.Owner();
+  std::size_t first = index;
+  while (first > 0 && &elements[first - 1].component->Owner() == &owner) --first;
+  std::size_t last = index;
+  while (last + 1 < elements.size() && IsPartOf(elements[last + 1], owner)) ++last;
+
+  Reach reach;
+  const Placement& placement = elements[index].placement;
   for (const float y : {0.5f, 0.05f, 0.95f}) {
     for (const float x : {0.5f, 0.05f, 0.95f}) {
       const Vec2 spot = placement.ToScreen(placement.box.At({x, y}));
       if (!Box{Vec2(0), screen}.Contains(spot)) continue;
-      if (ButtonAt(elements, spot) == &button) return Reach::Pressable;
-      reach = Reach::Covered;
+      reach.onScreen = true;
+      if (ButtonAt(elements, spot) != &button) continue;  // something over it takes the touch there
+      const bool drawn = std::any_of(elements.begin() + first, elements.begin() + last + 1,
+                                     [spot](const UiElement& own) { return OpacityAt(own, spot) >= 0.5f; });
+      const UiElement* picture = drawn ? PictureOver(elements, last, owner, spot) : nullptr;
+      if (picture) {
+        reach.hiddenBy = picture;
+      } else {
+        reach.pressable = true;
+      }
     }
   }
   return reach;
@@ -156,20 +178,24 @@ void ScreenSweep::Look(const SweptShape& shape, const Checking& checking) {
   static std::vector<UiElement> elements;
   CollectUi(elements);  // posed by reading the screen
   bool anyPressable = false;
-  for (const UiElement& element : elements) {
-    const auto* button = dynamic_cast<const Button*>(element.component);
+  for (std::size_t index = 0; index < elements.size(); ++index) {
+    const auto* button = dynamic_cast<const Button*>(elements[index].component);
     if (!button || !button->interactable) continue;
-    const Reach reach = ReachOf(*button, element.placement, elements, screen);
-    if (reach == Reach::Pressable && checking.withoutButtons) {
+    const Reach reach = ReachOf(elements, index, screen);
+    if (reach.pressable && checking.withoutButtons) {
       fault("button " + button->Owner().Name() + " can be pressed, where nothing should be");
     }
-    anyPressable |= reach == Reach::Pressable;
-    const Box box = element.placement.ScreenBounds();
+    anyPressable |= reach.pressable;
+    if (reach.hiddenBy) {
+      fault("button " + button->Owner().Name() + " is hidden by " +
+            reach.hiddenBy->component->Owner().Name());
+    }
+    const Box box = elements[index].placement.ScreenBounds();
     // What catches taps all over the screen is no target.
     if (box.Size().x >= screen.x && box.Size().y >= screen.y) continue;
-    if (!Within(box, screen) && reach != Reach::Covered) {
+    const bool coveredOver = reach.onScreen && !reach.pressable && !reach.hiddenBy;
+    if (!Within(box, screen) && !coveredOver)
       fault("button " + button->Owner().Name() + " leaves the screen");
-    }
   }
   // A screen that is all covered up has not been looked at.
   if (!anyPressable && !checking.withoutButtons) fault("nothing can be pressed");

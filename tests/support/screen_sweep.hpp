@@ -1,4 +1,5 @@
-// Looks at the screen that the game shows now on every shape of phone and tablet, from 4:3 to 21:9:
+// Looks at the screen that the game shows now on every shape of phone and tablet, from 1:1 (a folding phone
+// opened) to 2.8:1 (its cover screen):
 //
 //   ScreenSweep sweep(run);
 //   ASSERT_TRUE(run.Press("ToCharacterVSSelection"));
@@ -27,7 +28,7 @@ struct SweptShape {
   Language language;
 };
 
-// Width over height from 4:3 to 21:9 in steps of 0.02, each 720 and 1440 pixels high.
+// Width over height from 1:1 to 2.8:1 in steps of 0.02, each 720 and 1440 pixels high.
 const std::vector<SweptShape>& SweptShapes();
 
 // What a state asks of the sweep beyond the usual.
@@ -44,7 +45,9 @@ class ScreenSweep {
   explicit ScreenSweep(Playtest& run);
 
   // Resizes through every shape at the game's present moment, which stands still meanwhile. Nothing that can
-  // be pressed may reach past an edge of the screen, and no text that has settled may be cut off.
+  // be pressed may reach past an edge of the screen or lie under a picture that hides it without taking its
+  // touches (what takes them, as an open panel or the shut gate, is meant to cover it), and no text that has
+  // settled may be cut off.
   void Check(const std::string& state, const Checking& checking = {});
 
  private:
