@@ -34,6 +34,8 @@ struct Shape {
   IVec2 size;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
 class GateTest : public testing::TestWithParam<Shape> {
  protected:
   void SetUp() override {
