@@ -42,8 +42,11 @@ struct Reach {
   const UiElement* hiddenBy = nullptr;
 };
 
-// The button is `elements[index]`; what it draws lies between its first picture and it and what follows.
-Reach ReachOf(const std::vector<UiElement>& elements, std::size_t index, Vec2 screen) {
+// The button is `elements[index]`; what it draws lies between its first picture and it and what follows. A
+// button that draws nothing of its own, as a clear one over a tile, shows the player what lies beneath it,
+// and is lost once a picture hides all of that. One that is no target, but catches taps all over the screen,
+// may lie under what it is tapped for.
+Reach ReachOf(const std::vector<UiElement>& elements, std::size_t index, Vec2 screen, bool target) {
   const auto& button = static_cast<const Button&>(*elements[index].component);
   const Object& owner = button.Owner();
   std::size_t first = index;
@@ -52,21 +55,32 @@ Reach ReachOf(const std::vector<UiElement>& elements, std::size_t index, Vec2 sc
   while (last + 1 < elements.size() && IsPartOf(elements[last + 1], owner)) ++last;
 
   Reach reach;
+  struct Spot {
+    Vec2 pixel;
+    bool drawn;  // by the button itself
+  };
+  std::vector<Spot> reached;
   const Placement& placement = elements[index].placement;
   for (const float y : {0.5f, 0.05f, 0.95f}) {
     for (const float x : {0.5f, 0.05f, 0.95f}) {
-      const Vec2 spot = placement.ToScreen(placement.box.At({x, y}));
-      if (!Box{Vec2(0), screen}.Contains(spot)) continue;
+      const Vec2 pixel = placement.ToScreen(placement.box.At({x, y}));
+      if (!Box{Vec2(0), screen}.Contains(pixel)) continue;
       reach.onScreen = true;
-      if (ButtonAt(elements, spot) != &button) continue;  // something over it takes the touch there
+      if (ButtonAt(elements, pixel) != &button) continue;  // something over it takes the touch there
       const bool drawn = std::any_of(elements.begin() + first, elements.begin() + last + 1,
-                                     [spot](const UiElement& own) { return OpacityAt(own, spot) >= 0.5f; });
-      const UiElement* picture = drawn ? PictureOver(elements, last, owner, spot) : nullptr;
-      if (picture) {
-        reach.hiddenBy = picture;
-      } else {
-        reach.pressable = true;
-      }
+                                     [pixel](const UiElement& own) { return OpacityAt(own, pixel) >= 0.5f; });
+      reached.push_back({pixel, drawn});
+    }
+  }
+  const bool clear =
+      std::none_of(reached.begin(), reached.end(), [](const Spot& spot) { return spot.drawn; });
+  for (const Spot& spot : reached) {
+    const bool seen = target && (spot.drawn || clear);
+    const UiElement* picture = seen ? PictureOver(elements, last, owner, spot.pixel) : nullptr;
+    if (picture) {
+      reach.hiddenBy = picture;
+    } else {
+      reach.pressable = true;
     }
   }
   return reach;
@@ -181,7 +195,10 @@ void ScreenSweep::Look(const SweptShape& shape, const Checking& checking) {
   for (std::size_t index = 0; index < elements.size(); ++index) {
     const auto* button = dynamic_cast<const Button*>(elements[index].component);
     if (!button || !button->interactable) continue;
-    const Reach reach = ReachOf(elements, index, screen);
+    const Box box = elements[index].placement.ScreenBounds();
+    // What catches taps all over the screen is no target.
+    const bool target = box.Size().x < screen.x || box.Size().y < screen.y;
+    const Reach reach = ReachOf(elements, index, screen, target);
     if (reach.pressable && checking.withoutButtons) {
       fault("button " + button->Owner().Name() + " can be pressed, where nothing should be");
     }
@@ -190,9 +207,7 @@ void ScreenSweep::Look(const SweptShape& shape, const Checking& checking) {
       fault("button " + button->Owner().Name() + " is hidden by " +
             reach.hiddenBy->component->Owner().Name());
     }
-    const Box box = elements[index].placement.ScreenBounds();
-    // What catches taps all over the screen is no target.
-    if (box.Size().x >= screen.x && box.Size().y >= screen.y) continue;
+    if (!target) continue;
     const bool coveredOver = reach.onScreen && !reach.pressable && !reach.hiddenBy;
     if (!Within(box, screen) && !coveredOver)
       fault("button " + button->Owner().Name() + " leaves the screen");
