@@ -86,7 +86,7 @@ TEST_P(GateTest, ShutItCoversTheWholeScreenAndOpenNoneOfIt) {
   }
 }
 
-// The cover screens of folding phones, held sideways, and one opened.
+// A square screen, a folding phone opened, 16:9, and the cover screens of folding phones held sideways.
 INSTANTIATE_TEST_SUITE_P(FoldingPhones, GateTest,
                          testing::Values(Shape{"Square", {1440, 1440}}, Shape{"Opened", {2208, 1840}},
                                          Shape{"Wide", {1920, 1080}}, Shape{"Cover245", {2376, 968}},

@@ -233,11 +233,11 @@ TEST_P(TheStartUpNoticeOfASlowCloud, WaitsForItAWhileAndNeverClaimsSuccessOnceIt
   Playtest& run = Launch();
   Service(std::string("cloud ") + cloud.mode);
 
+  // What the notice said in the whole of its life: a read that comes after it has given up changes nothing.
   const NoticeSaid said = WatchTheNotice(run);
   EXPECT_FALSE(said.skipped);
   EXPECT_EQ(said.success, cloud.isRead);
   EXPECT_NE(said.failure, cloud.isRead);
-  EXPECT_FALSE(run.WaitUntil([] { return ReadScreen().HasText("SUCCESS"); }, 3));
   // The answer was loaded all the same.
   EXPECT_EQ(Record().TotalSpin, 400);
 }
