@@ -338,6 +338,45 @@ class PlayTest(BrowserTest):
         self.assertEqual(len(self.phone.evaluate("caches.keys()")), 2)
         self.assertEqual(self.phone.errors, [])
 
+    def keep_a_first_start(self):
+        self.open_with_network(True)
+        self.press("AcceptConsent")
+        self.wait_for_button("QuickPlayNow")
+        self.wait_until_kept()
+
+    def rebuilt(self):
+        return self.phone.evaluate("self.rebuilt || 0")
+
+    def test_a_kept_build_starts_at_once_on_a_network_that_stalls(self):
+        folder = self.copy_of_site()
+        self.start(folder)
+        self.keep_a_first_start()
+        rebuild(folder)
+
+        # A weak signal: the server takes each request and answers none, until the stall ends.
+        self.site.stalled = True
+        self.open_with_network(True)
+        self.phone.wait_for("the game", lambda: self.phone.evaluate("running && element('cover').hidden"))
+        shown = self.phone.evaluate("performance.now()") / 1000
+        self.wait_for_button("QuickPlayNow")
+        front_page = self.phone.evaluate("performance.now()") / 1000
+        print(f"On a network that stalls, the game shows {shown:.1f} s and its front page {front_page:.1f} s after "
+              "the start.")
+        self.assertLess(shown, 2.5)
+        self.assertEqual(self.rebuilt(), 0)
+
+        # The newer build comes once the network does, and takes over whole at a later start.
+        self.site.stalled = False
+        for start in range(3):
+            self.open_with_network(True)
+            self.wait_for_button("QuickPlayNow")
+            if self.rebuilt() == 2:
+                print(f"The newer build took over at the {start + 1}. start after the stall.")
+                break
+            self.assertEqual(self.rebuilt(), 0)
+        self.assertEqual(self.rebuilt(), 2)
+        self.assertEqual(self.phone.errors, [])
+
     def test_once_started_it_plays_offline_and_a_rebuild_replaces_it_whole(self):
         folder = self.copy_of_site()
         self.start(folder)

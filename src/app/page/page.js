@@ -59,9 +59,9 @@ function loadScript(name) {
 
 // Each start runs the files of one build. Where a service worker keeps them (from the second start on, since the first
 // registers it only once the game runs), a newer build is looked for before the game is loaded: one that has been kept
-// whole takes over, and the page starts again from its files. Without a network, or when the newer build is slow to
-// come, the kept one runs, and the newer one is ready at the next start.
-const LONGEST_WAIT_MS = 10000;
+// whole takes over, and the page starts again from its files. The look is brief, so that a network that is off, slow
+// or stalls holds back no start: the kept build runs, and a newer one that comes later takes over at a later start.
+const LONGEST_WAIT_MS = 1000;
 
 const stateOf = (worker, states) =>
   new Promise((resolve) => {
