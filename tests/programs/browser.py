@@ -45,6 +45,9 @@ PORTAL = """<!DOCTYPE html>
 
 
 class BrowserTest(unittest.TestCase):
+    # The room that the browser gives the site, in bytes, if not its own.
+    quota = None
+
     def start(self, site, language="en-US", path="/"):
         self.site = Site(WEB / site, path)
         self.phone = Phone(SIDEWAYS, language)
@@ -72,6 +75,10 @@ class BrowserTest(unittest.TestCase):
         emulation holds back only the page's own requests."""
         self.site.offline = not on
         tab = self.phone.open("about:blank", before_page, beside)
+        if self.quota:
+            # It holds while the tab's session does.
+            origin = "{0.scheme}://{0.netloc}".format(urlparse(self.site.url))
+            self.phone.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=self.quota)
         self.phone.call("Network.enable")
         self.phone.call("Network.emulateNetworkConditions", offline=not on, latency=0, downloadThroughput=-1,
                         uploadThroughput=-1)
@@ -347,6 +354,17 @@ class PlayTest(BrowserTest):
     def rebuilt(self):
         return self.phone.evaluate("self.rebuilt || 0")
 
+    def open_until_rebuilt(self, rebuilt):
+        """Starts online until the build that counts `rebuilt` runs, at the first start or a few later; each start runs
+        one build whole."""
+        for start in range(3):
+            self.open_with_network(True)
+            self.wait_for_button("QuickPlayNow")
+            self.assertEqual(self.rebuilt() % 2, 0, "a start mixed two builds")
+            if self.rebuilt() == rebuilt:
+                return start + 1
+        self.fail(f"the new build did not take over: it counts {self.rebuilt()}")
+
     def test_a_kept_build_starts_at_once_on_a_network_that_stalls(self):
         folder = self.copy_of_site()
         self.start(folder)
@@ -367,14 +385,34 @@ class PlayTest(BrowserTest):
 
         # The newer build comes once the network does, and takes over whole at a later start.
         self.site.stalled = False
-        for start in range(3):
-            self.open_with_network(True)
-            self.wait_for_button("QuickPlayNow")
-            if self.rebuilt() == 2:
-                print(f"The newer build took over at the {start + 1}. start after the stall.")
-                break
-            self.assertEqual(self.rebuilt(), 0)
+        print(f"The newer build took over at the {self.open_until_rebuilt(2)}. start after the stall.")
+        self.assertEqual(self.phone.errors, [])
+
+    def test_a_new_build_takes_over_where_there_is_room_for_only_one(self):
+        folder = self.copy_of_site()
+        self.start(folder)
+        # One build keeps 20.7 MB.
+        self.quota = 30e6
+        self.keep_a_first_start()
+        kept = ("caches.keys().then((names) => Promise.all(names.map(async (name) => "
+                "(await (await caches.open(name)).keys()).length)))")
+        files = len(list(folder.iterdir())) - 1
+        self.assertEqual(self.phone.evaluate(kept), [files])
+
+        # Until the worker that read the old build stops, the browser does not free its room, and the new build runs
+        # from the network.
+        rebuild(folder)
+        self.open_until_rebuilt(2)
+        self.phone.wait_for("the new build to be kept", lambda: self.phone.evaluate(kept) == [files])
+        self.open_with_network(False)
+        self.wait_for_button("QuickPlayNow")
         self.assertEqual(self.rebuilt(), 2)
+
+        # With room for not even one, the new build runs from the network, and nothing is left kept.
+        self.quota = 15e6
+        rebuild(folder)
+        self.open_until_rebuilt(4)
+        self.assertEqual(self.phone.evaluate(kept), [])
         self.assertEqual(self.phone.errors, [])
 
     def test_once_started_it_plays_offline_and_a_rebuild_replaces_it_whole(self):

@@ -8,6 +8,8 @@
 const FILES = @FILES@;
 const CACHE = `pellumar-@BUILD@ ${registration.scope}`;
 
+const [ROOM_TRIES, ROOM_WAIT_MS] = [45, 2000];
+
 const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
 
 // A file is kept only as this build made it, never a file that a server has half copied over or a cache on the way
@@ -17,11 +19,42 @@ async function keepAll() {
     const response = await fetch(name, {cache: 'no-cache'});
     const body = await response.arrayBuffer();
     if (!response.ok || hex(await crypto.subtle.digest('SHA-256', body)) !== digest) throw new Error(`${name} differs`);
-    return [name, new Response(body, {headers: response.headers})];
+    return [name, body, response.headers];
   };
   const files = await Promise.all(Object.entries(FILES).map(fetchOne));
+  try {
+    await fill(files);
+  } catch (error) {
+    if (error.name !== 'QuotaExceededError') throw error;
+    // A phone with room for one build and not two: the kept build makes room for this one, which then takes over at
+    // once, since the kept one has nothing left to start from. A page that is loading it starts again. Without room
+    // even for this one alone, this worker is dropped, and the pages start from the network, as where no worker runs.
+    await dropOlderBuilds();
+    for (const page of await clients.matchAll({includeUncontrolled: true}))
+      if (page.url.startsWith(registration.scope)) page.postMessage('kept build dropped');
+    // The browser frees a dropped cache's room only once the worker that read it has stopped, which it does after
+    // half a minute without requests.
+    for (let tries = 1; ; tries++) {
+      try {
+        await fill(files);
+        break;
+      } catch (error) {
+        if (error.name !== 'QuotaExceededError' || tries === ROOM_TRIES) throw error;
+        await new Promise((resolve) => setTimeout(resolve, ROOM_WAIT_MS));
+      }
+    }
+    skipWaiting();
+  }
+}
+
+// Fills this build's cache whole, or leaves none.
+async function fill(files) {
   const cache = await caches.open(CACHE);
-  await Promise.all(files.map(([name, response]) => cache.put(name, response)));
+  const puts = files.map(([name, body, headers]) => cache.put(name, new Response(body, {headers})));
+  const failed = (await Promise.allSettled(puts)).find(({status}) => status === 'rejected');
+  if (!failed) return;
+  await caches.delete(CACHE);
+  throw failed.reason;
 }
 
 // A cache holds a build of this copy if the files that it keeps are in this copy's folder: another copy's are left to

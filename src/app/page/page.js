@@ -97,6 +97,8 @@ async function newerBuildTookOver() {
 // would then be the newer build's: the page starts again, from that build alone. A game that has loaded needs no more.
 let loaded = false;
 workers?.addEventListener('controllerchange', () => loaded || location.reload());
+// So too when a newer build drops the kept one to make room for itself.
+workers?.addEventListener('message', (event) => event.data === 'kept build dropped' && !loaded && location.reload());
 
 // There is no worker on plain http from another host, in a sandboxed frame, or where storage is blocked: the page goes
 // on without.
