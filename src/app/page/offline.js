@@ -57,8 +57,9 @@ async function fill(files) {
   throw failed.reason;
 }
 
-// A cache holds a build of this copy if the files that it keeps are in this copy's folder: another copy's are left to
-// it, even those of a copy in a folder inside this one, and those of older workers, whose caches named no folder.
+// A cache holds a build of this copy if the files that it keeps lie in this copy's folder itself, whatever its name: so
+// the caches of older workers, whose names gave no folder, are this copy's too, while another copy's, even one in a
+// folder inside this one, are left to it.
 async function isOlderBuild(name) {
   if (!name.startsWith('pellumar-') || name === CACHE) return false;
   const [file] = await (await caches.open(name)).keys();
