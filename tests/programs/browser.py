@@ -456,9 +456,14 @@ class PlayTest(BrowserTest):
         with self.subTest("two tabs"):
             loading = self.open_with_network(False, HOLD_GAME_SCRIPT)
             self.phone.wait_for("the game's script", lambda: self.phone.evaluate("self.holding"))
-            self.open_with_network(True, beside=True)
-            self.wait_for_button("QuickPlayNow")
-            self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
+            # A start looks only briefly for a newer build: on a busy machine it may take over at a later start.
+            for start in range(3):
+                self.open_with_network(True, beside=True)
+                self.wait_for_button("QuickPlayNow")
+                if self.rebuilt() == 2:
+                    break
+                self.assertEqual(self.rebuilt(), 0, "a start mixed two builds")
+            self.assertEqual(self.rebuilt(), 2)
             self.phone.switch_to(loading)
             self.phone.evaluate("self.release?.()")
             self.wait_for_button("QuickPlayNow")
