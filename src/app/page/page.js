@@ -83,7 +83,10 @@ async function newerBuildTookOver() {
   if (!workers?.controller) return false;
   const late = new Promise((resolve) => setTimeout(resolve, LONGEST_WAIT_MS, 'late'));
   const registration = await workers.getRegistration();
-  if ((await Promise.race([registration.update(), late])) === 'late') return false;
+  // A newer build that an earlier start kept whole is taken whatever the network does now.
+  if (!registration.waiting && (await Promise.race([registration.update().catch(() => {}), late])) === 'late') {
+    return false;
+  }
   const newer = registration.installing || registration.waiting;
   if (!newer) return false;
   const state = await Promise.race([stateOf(newer, ['installed', 'activated', 'redundant']), late]);
