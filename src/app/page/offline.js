@@ -28,10 +28,11 @@ async function keepAll() {
     if (error.name !== 'QuotaExceededError') throw error;
     // A phone with room for one build and not two: the kept build makes room for this one, which then takes over at
     // once, since the kept one has nothing left to start from. A page that is loading it starts again. Without room
-    // even for this one alone, this worker is dropped, and the pages start from the network, as where no worker runs.
+    // even for this one alone, this worker is dropped, and the pages load every file from the network, through the
+    // older worker that has nothing kept; each online start then tries again to keep this build.
     await dropOlderBuilds();
     for (const page of await clients.matchAll({includeUncontrolled: true}))
-      if (page.url.startsWith(registration.scope)) page.postMessage('kept build dropped');
+      if (new URL('.', page.url).href === registration.scope) page.postMessage('kept build dropped');
     // The browser frees a dropped cache's room only once the worker that read it has stopped, which it does after
     // half a minute without requests.
     for (let tries = 1; ; tries++) {
