@@ -70,6 +70,11 @@ class BrowserTest(unittest.TestCase):
                 " && kept.active?.state === 'activated')")
         self.phone.wait_for("the files to be kept", lambda: self.phone.evaluate(kept))
 
+    def wait_until_settled(self):
+        """Until no newer build of the page's folder is being kept, whether it ends kept or not."""
+        settled = "navigator.serviceWorker.getRegistration().then((kept) => !kept?.installing)"
+        self.phone.wait_for("the worker to settle", lambda: self.phone.evaluate(settled))
+
     def open_with_network(self, on, before_page="", beside=False, url=None):
         """Opens the site with the phone's network on or off. Off, the server answers nothing either, since the
         emulation holds back only the page's own requests."""
@@ -338,9 +343,7 @@ class PlayTest(BrowserTest):
         both_play_offline({"release": 0, "trial": 2})
         # A new trial build drops the trial's old one, and only that.
         rebuild(trial)
-        self.open_with_network(True, url=urls["trial"])
-        self.wait_for_button("QuickPlayNow")
-        self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 4)
+        self.open_until_rebuilt(4, url=urls["trial"])
         both_play_offline({"release": 0, "trial": 4})
         self.assertEqual(len(self.phone.evaluate("caches.keys()")), 2)
         self.assertEqual(self.phone.errors, [])
@@ -354,11 +357,11 @@ class PlayTest(BrowserTest):
     def rebuilt(self):
         return self.phone.evaluate("self.rebuilt || 0")
 
-    def open_until_rebuilt(self, rebuilt):
-        """Starts online until the build that counts `rebuilt` runs, at the first start or a few later; each start runs
-        one build whole."""
+    def open_until_rebuilt(self, rebuilt, url=None, beside=False):
+        """Starts online until the build that counts `rebuilt` runs, at the first start or a few later, since a start
+        looks only briefly for a newer build; each start runs one build whole."""
         for start in range(3):
-            self.open_with_network(True)
+            self.open_with_network(True, url=url, beside=beside)
             self.wait_for_button("QuickPlayNow")
             self.assertEqual(self.rebuilt() % 2, 0, "a start mixed two builds")
             if self.rebuilt() == rebuilt:
@@ -447,6 +450,7 @@ class PlayTest(BrowserTest):
                     (folder / "words.js").write_bytes(words[:len(words) // 2])
                 self.open_with_network(True)
                 self.wait_for_button("QuickPlayNow")
+                self.wait_until_settled()
                 self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 0)
                 self.assertEqual(self.phone.evaluate("caches.keys()"), first_build)
                 self.site.missing = set()
@@ -456,14 +460,7 @@ class PlayTest(BrowserTest):
         with self.subTest("two tabs"):
             loading = self.open_with_network(False, HOLD_GAME_SCRIPT)
             self.phone.wait_for("the game's script", lambda: self.phone.evaluate("self.holding"))
-            # A start looks only briefly for a newer build: on a busy machine it may take over at a later start.
-            for start in range(3):
-                self.open_with_network(True, beside=True)
-                self.wait_for_button("QuickPlayNow")
-                if self.rebuilt() == 2:
-                    break
-                self.assertEqual(self.rebuilt(), 0, "a start mixed two builds")
-            self.assertEqual(self.rebuilt(), 2)
+            self.open_until_rebuilt(2, beside=True)
             self.phone.switch_to(loading)
             self.phone.evaluate("self.release?.()")
             self.wait_for_button("QuickPlayNow")
