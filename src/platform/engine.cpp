@@ -1,8 +1,5 @@
 #include "platform/engine.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 #include "platform/animation/animator.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/render/world_renderer.hpp"
@@ -67,10 +64,16 @@ void Engine::ForgetGraphics() { graphics_.reset(); }
 // Answers given meanwhile wait for a later frame. Those due together come in the order of their requests.
 void Engine::DeliverAnswers() {
   const double now = Time().realNow;
-  const auto waiting = std::stable_partition(answers_.begin(), answers_.end(),
-                                             [now](const Answer& answer) { return answer.due <= now; });
-  dueAnswers_.assign(std::make_move_iterator(answers_.begin()), std::make_move_iterator(waiting));
-  answers_.erase(answers_.begin(), waiting);
+  auto waiting = answers_.begin();
+  for (Answer& answer : answers_) {
+    if (answer.due <= now) {
+      dueAnswers_.push_back(std::move(answer));
+    } else {
+      if (&*waiting != &answer) *waiting = std::move(answer);
+      ++waiting;
+    }
+  }
+  answers_.erase(waiting, answers_.end());
   for (const Answer& due : dueAnswers_) due.answer();
   dueAnswers_.clear();
 }
