@@ -1,0 +1,27 @@
+// Keeps a second game off the player's data folder: the game that starts first holds a lock on a file in the
+// folder until it ends. The kernel ties the lock to the open file, so it goes with the process however that
+// ends, even when it is killed, and a file left behind says nothing.
+#pragma once
+
+#include <string>
+
+namespace pellumar {
+
+class FolderLock {
+ public:
+  // Makes the folder if need be. A folder that cannot hold the lock is logged and counts as free: nothing
+  // could be stored in it either.
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  // Another process holds the folder. This one must then neither read nor write it.
+  bool InUse() const { return inUse_; }
+
+ private:
+  int file_ = -1;
+  bool inUse_ = false;
+};
+
+}  // namespace pellumar
