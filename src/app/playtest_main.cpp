@@ -7,6 +7,7 @@
 #include "devtools/playtest/commands.hpp"
 #include "devtools/playtest/parse.hpp"
 #include "devtools/playtest/playtest.hpp"
+#include "platform/storage/folder_lock.hpp"
 
 namespace pellumar {
 namespace {
@@ -50,6 +51,11 @@ bool InputIsWaiting() {
 }
 
 void Serve(const PlaytestOptions& options) {
+  // A temporary folder is this run's own.
+  std::optional<FolderLock> lock;
+  if (!options.dataFolder.empty() && lock.emplace(options.dataFolder).InUse()) {
+    Fatal("{} is in use by another game that is running", options.dataFolder);
+  }
   Playtest playtest(options);
   for (std::string line;;) {
     // In a window the game goes on between commands.

@@ -2,7 +2,17 @@
 # Starts the real game in a window under Xvfb, and checks how it refuses to start when it cannot run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-[[ ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1600x900x24' "$0"
+if [[ ! ${UNDER_XVFB:-} ]]; then
+  # Xvfb lacks the fonts that a desktop has for a message window; the game's own font stands in.
+  fonts=$(mktemp -d)
+  ln -s /usr/share/fonts/truetype/play/Play-Regular.ttf "$fonts/play.ttf"
+  printf '%s\n' 2 "play.ttf -misc-play-medium-r-normal--0-0-0-0-p-0-iso10646-1" \
+    "play.ttf -misc-play-medium-r-normal--0-0-0-0-p-0-iso8859-1" >"$fonts/fonts.dir"
+  status=0
+  UNDER_XVFB=1 xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24 -fp $fonts,built-ins" "$0" || status=$?
+  rm -rf "$fonts"
+  exit $status
+fi
 
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -30,6 +40,44 @@ refuses() {
 }
 
 refuses "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 build/pellumar
+
+# One game at a time plays on a data folder. A second one says so and stores nothing, and a killed one leaves the
+# folder free for the next start at once.
+folder=$XDG_DATA_HOME/pellumar
+mkfifo "$scratch/commands"
+build/pellumar-playtest --data "$folder" <"$scratch/commands" >"$scratch/answers" 2>/dev/null &
+holder=$!
+exec 3>"$scratch/commands"
+echo "wait 1" >&3
+for _ in $(seq 600); do
+  [[ -s $scratch/answers ]] || sleep 0.1
+done
+[[ $(cat "$scratch/answers") == '{"ok":true}' ]] || fail "the first game did not play"
+listing() { find "$folder" -printf '%P %s %T@\n' | sort; }
+before=$(listing)
+refuses "$folder is in use by another game that is running" build/pellumar-playtest --data "$folder" <<<"wait 1"
+build/pellumar 2>"$scratch/second.log" &
+second=$!
+# The message window names itself in a way that xdotool cannot read.
+for _ in $(seq 600); do
+  message=$(xwininfo -root -tree | awk '$2 == "\"Pellumar\":" { print $1 }')
+  [[ $message ]] && break || sleep 0.1
+done
+[[ $message ]] || fail "a second game showed no message"
+[[ $(xwininfo -id "$message") != *"Width: 1280"* ]] || fail "a second game opened its own window"
+xdotool windowfocus --sync "$message" key Return
+wait $second && fail "a second game quit as if it had played"
+[[ $(tail -n 1 "$scratch/second.log") == *"$folder is in use by another game that is running" ]] ||
+  fail "a second game said: $(cat "$scratch/second.log")"
+[[ $(listing) == "$before" ]] || fail "a second game changed the folder"
+
+kill -KILL $holder
+killed=$(date +%s%N)
+wait $holder 2>/dev/null || true
+answer=$(timeout 60 build/pellumar-playtest --data "$folder" <<<"wait 0" 2>/dev/null) || fail "no start after a kill"
+[[ $answer == '{"ok":true}' ]] || fail "a start after a kill answered: $answer"
+echo "The start after a kill played at once: it answered $((($(date +%s%N) - killed) / 1000000)) ms after the kill."
+exec 3>&-
 
 mkdir "$scratch/game"
 cp -rL build/pellumar build/assets build/fonts "$scratch/game"

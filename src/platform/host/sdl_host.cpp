@@ -30,6 +30,12 @@ SdlHost::SdlHost(IVec2 size) : window_(size, SdlWindow::Kind::OnScreen) {
   SetIcon(window_.Get(), LoadPng("ui/icon.png").Decode());
 }
 
+void SdlHost::ShowMessage(const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellumar", message.c_str(), nullptr) != 0) {
+    Log("the message cannot be shown: {}", SDL_GetError());
+  }
+}
+
 IVec2 SdlHost::ScreenSize() const {
   IVec2 size;
   SDL_GL_GetDrawableSize(window_.Get(), &size.x, &size.y);

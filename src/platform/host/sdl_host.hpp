@@ -10,6 +10,10 @@ class SdlHost : public Host {
  public:
   explicit SdlHost(IVec2 size = {1280, 720});
 
+  // For what keeps the game from starting: a small window of its own with the message, which waits until the
+  // player closes it. It needs no host, and a failure to show it is only logged.
+  static void ShowMessage(const std::string& message);
+
   IVec2 ScreenSize() const override;
   std::string Locale() const override;
   void PollInput(std::vector<InputEvent>& events) override;
