@@ -5,7 +5,6 @@
 #include "localisation/ui_utils/screen_size.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/sound.hpp"
-#include "platform/ui/canvas.hpp"
 
 namespace pellumar {
 
@@ -75,7 +74,6 @@ void GateImageScaler::Update() {
   const Vec2 canvas{ScreenSizeManagers::XX, ScreenSizeManagers::YY};
   if (!ScreenSizeManagers::GateSizeAcquired || canvas == fitted_) return;
   fitted_ = canvas;
-  Owner().Get<UiRect>().size = canvas;
   const float scale = GateScale(canvas, doorSize);
   Owner().local.scale = {scale, scale, 1};
 }

@@ -46,7 +46,8 @@ GateControllerScript& AddGate(Object& layer, std::string name) {
   Object& object = AddHiddenGroup(layer, std::move(name));
   GateControllerScript& gate = object.Add<GateControllerScript>();
   gate.touchCover = &AddSolid(object, Colour(0));
-  Object& doors = AddGroup(object, "Doors", Centred({1920, 1080}));
+  // Where the doors stand shut, at a scale of 1.
+  Object& doors = AddGroup(object, "Doors", Centred({2 * kGateDoorSize.x, kGateDoorSize.y}));
   doors.Add<GateImageScaler>().doorSize = kGateDoorSize;
   for (const int door : {0, 1}) {
     const std::string& node = DoorMachine().library->nodes[door].name;
