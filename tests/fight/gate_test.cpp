@@ -86,10 +86,12 @@ TEST_P(GateTest, ShutItCoversTheWholeScreenAndOpenNoneOfIt) {
   }
 }
 
-// A square screen, a folding phone opened, 16:9, and the cover screens of folding phones held sideways.
+// A square screen, a folding phone opened, 16:9 and a window a pixel narrower, whose middle column of pixels
+// lies on the seam, and the cover screens of folding phones held sideways.
 INSTANTIATE_TEST_SUITE_P(FoldingPhones, GateTest,
                          testing::Values(Shape{"Square", {1440, 1440}}, Shape{"Opened", {2208, 1840}},
-                                         Shape{"Wide", {1920, 1080}}, Shape{"Cover245", {2376, 968}},
+                                         Shape{"Wide", {1920, 1080}}, Shape{"OddWide", {1919, 1080}},
+                                         Shape{"OddOpened", {2207, 1840}}, Shape{"Cover245", {2376, 968}},
                                          Shape{"Cover256", {2316, 904}}, Shape{"Cover273", {2268, 832}},
                                          Shape{"Cover277", {2260, 816}}),
                          [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });

@@ -1,5 +1,6 @@
 #include "support/sight.hpp"
 
+#include <array>
 #include <unordered_map>
 
 namespace pellumar {
@@ -17,14 +18,42 @@ float AlphaOf(const Sprite& sprite, Vec2 uv) {
   return pixels.rgba[4 * (static_cast<std::size_t>(texel.y) * pixels.size.x + texel.x) + 3] / 255.f;
 }
 
-// Where `point` lies in the triangle, by the share of each corner; none negative if it lies within.
-Vec3 SharesOf(Vec2 point, const ImageVertex* corner) {
-  const Vec2 a = corner[1].position - corner[0].position, b = corner[2].position - corner[0].position;
-  const Vec2 p = point - corner[0].position;
+// Where `point` lies in the triangle, by the share of each corner.
+Vec3 SharesOf(Vec2 point, const std::array<Vec2, 3>& corner) {
+  const Vec2 a = corner[1] - corner[0], b = corner[2] - corner[0], p = point - corner[0];
   const float area = a.x * b.y - a.y * b.x;
-  if (area == 0) return Vec3(-1);
   const float u = (p.x * b.y - p.y * b.x) / area, v = (a.x * p.y - a.y * p.x) / area;
   return {1 - u - v, u, v};
+}
+
+// As a screen draws a triangle: its corners on a grid of a 256th of a pixel, and a pixel whose centre lies
+// on an edge that two triangles share, as on the seam between two pictures, drawn by one of them only. The
+// corners of both are worked out apart, and may differ by far less than a step of the grid.
+using GridPoint = glm::vec<2, std::int64_t>;
+
+GridPoint OnGrid(Vec2 pixel) { return GridPoint(glm::round(pixel * 256.f)); }
+
+std::int64_t Cross(GridPoint a, GridPoint b) { return a.x * b.y - a.y * b.x; }
+
+// Two triangles that share an edge, both turning anticlockwise, run along it in opposite directions; this
+// holds for exactly one of the two.
+bool OwnsTheEdge(GridPoint from, GridPoint to) {
+  const GridPoint along = to - from;
+  return along.y > 0 || (along.y == 0 && along.x < 0);
+}
+
+bool Covers(const std::array<Vec2, 3>& corner, Vec2 pixel) {
+  std::array<GridPoint, 3> grid{OnGrid(corner[0]), OnGrid(corner[1]), OnGrid(corner[2])};
+  const std::int64_t turn = Cross(grid[1] - grid[0], grid[2] - grid[0]);
+  if (turn == 0) return false;
+  if (turn < 0) std::swap(grid[1], grid[2]);
+  const GridPoint point = OnGrid(pixel);
+  for (std::size_t from = 0; from < 3; ++from) {
+    const GridPoint a = grid[from], b = grid[(from + 1) % 3];
+    const std::int64_t side = Cross(b - a, point - a);
+    if (side < 0 || (side == 0 && !OwnsTheEdge(a, b))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -33,16 +62,19 @@ float OpacityAt(const UiElement& element, Vec2 pixel) {
   const auto* image = dynamic_cast<const Image*>(element.component);
   if (!image || image->additive || image->colour.a <= 0) return 0;
   const Placement& drawn = element.drawnAt;
-  const Vec2 point = drawn.FromScreen(pixel);
-  if (!drawn.box.Contains(point)) return 0;
+  const Box bounds = drawn.ScreenBounds();
+  if (!Box{bounds.min - 1.f, bounds.max + 1.f}.Contains(pixel)) return 0;
 
   static std::vector<ImageVertex> mesh;
   mesh.clear();
   AppendImageMesh(*image, drawn.box, image->sprite ? image->sprite->size : IVec2(1), image->Fill(), mesh);
   for (std::size_t first = 0; first + 2 < mesh.size(); first += 3) {
-    const Vec3 shares = SharesOf(point, &mesh[first]);
-    if (glm::any(glm::lessThan(shares, Vec3(-1e-4f)))) continue;
+    const std::array<Vec2, 3> corner{drawn.ToScreen(mesh[first].position),
+                                     drawn.ToScreen(mesh[first + 1].position),
+                                     drawn.ToScreen(mesh[first + 2].position)};
+    if (!Covers(corner, pixel)) continue;
     if (!image->sprite) return image->colour.a;
+    const Vec3 shares = SharesOf(pixel, corner);
     const Vec2 uv = mesh[first].uv * shares.x + mesh[first + 1].uv * shares.y + mesh[first + 2].uv * shares.z;
     return image->colour.a * AlphaOf(*image->sprite, uv);
   }

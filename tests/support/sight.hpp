@@ -10,7 +10,8 @@ namespace pellumar {
 
 // From 0, where the element is not drawn or is clear, to 1, where nothing beneath it shows: its colour's
 // alpha times its picture's at that spot, after slicing, filling and keeping its proportions. Labels and
-// pictures that add light hide nothing.
+// pictures that add light hide nothing. A pixel whose centre lies on the edge between two pictures that meet
+// there, as the doors of the gate do, belongs to one of them, as on a screen.
 float OpacityAt(const UiElement& element, Vec2 pixel);
 
 // Whether `element` is part of what `object` draws: on it or on something that it holds.
