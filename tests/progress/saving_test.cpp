@@ -161,89 +161,66 @@ TEST_F(Saving, TheNoticeRetriesAFailedLoadAndClaimsSuccessOnlyAfterIt) {
   EXPECT_EQ(Record().TotalSpin, 400);
 }
 
-struct CloudConduct {
-  const char* mode;
-  bool isRead;  // the notice may say that the cloud's data was loaded
+struct StartUp {
+  const char* cloud;  // the mode that it is told to take
+  bool returning;
+  bool saysLoaded;  // what the notice says by the time that it says what the cloud did
+  bool loads;       // the cloud's data, at last
 };
 
-void PrintTo(const CloudConduct& conduct, std::ostream* out) { *out << conduct.mode; }
+void PrintTo(const StartUp& start, std::ostream* out) {
+  *out << start.cloud << (start.returning ? ", returning" : ", first run");
+}
 
-// Every conduct that the cloud can be told to take.
-constexpr CloudConduct kCloudConducts[]{
-    {"ok", true},          {"commit", true},  {"commit:silent", true}, {"session:silent", true},
-    {"fail", false},       {"silent", false}, {"sign-in", false},      {"sign-in:silent", false},
-    {"session", false},    {"open", false},   {"open:silent", false},  {"read", false},
-    {"read:silent", false}};
+// Every conduct that the cloud can be told to take, for a first run and for a returning player; and a slow
+// cloud. A returning player goes on with the data on the device, and the notice waits a while for the cloud
+// beside it: what the cloud reads after the notice has given up is loaded, but never claimed. A first run has
+// nothing else to go on, and waits for as long as the cloud takes.
+std::vector<StartUp> StartUps() {
+  constexpr std::pair<const char*, bool> kConducts[]{
+      {"ok", true},          {"commit", true},  {"commit:silent", true}, {"session:silent", true},
+      {"fail", false},       {"silent", false}, {"sign-in", false},      {"sign-in:silent", false},
+      {"session", false},    {"open", false},   {"open:silent", false},  {"read", false},
+      {"read:silent", false}};
+  std::vector<StartUp> starts;
+  for (const auto& [cloud, isRead] : kConducts) {
+    for (const bool returning : {false, true}) starts.push_back({cloud, returning, isRead, isRead});
+  }
+  starts.insert(starts.end(), {{"sign-in:late:1", true, true, true},
+                               {"sign-in:late:3", true, false, true},
+                               {"sign-in:late:1", false, true, true},
+                               {"sign-in:late:3", false, true, true}});
+  return starts;
+}
 
-class TheStartUpNotice : public Saving, public testing::WithParamInterface<std::tuple<CloudConduct, bool>> {};
+class TheStartUpNotice : public Saving, public testing::WithParamInterface<StartUp> {};
 
 // The data on the device is ready long before a slow cloud has answered, and is no proof that it will.
 TEST_P(TheStartUpNotice, SaysTheCloudsDataWasLoadedOnlyIfItWasRead) {
-  const auto [cloud, returning] = GetParam();
-  if (returning) {
+  const StartUp& start = GetParam();
+  if (start.returning) {
     ASSERT_TRUE(ReachFrontPage(Launch()));
   }
   Put(kSlot, kOtherDevice);
   Playtest& run = Launch();
-  Service(std::string("cloud ") + cloud.mode);
+  Service(std::string("cloud ") + start.cloud);
 
+  // What the notice said in the whole of its life.
   const NoticeSaid said = WatchTheNotice(run);
-  EXPECT_FALSE(said.skipped && returning) << "a returning player has the data on the device to go on";
-  EXPECT_EQ(said.success, cloud.isRead);
-  EXPECT_NE(said.failure, cloud.isRead);
-  EXPECT_EQ(Record().TotalSpin == 400, cloud.isRead);
+  EXPECT_FALSE(said.skipped && (start.returning || start.loads))
+      << "the notice waits for a cloud that answers, and a returning player has the data on the device";
+  EXPECT_EQ(said.success, start.saysLoaded);
+  EXPECT_NE(said.failure, start.saysLoaded);
+  EXPECT_EQ(Record().TotalSpin == 400, start.loads);
   EXPECT_TRUE(run.Press("QuickPlayNow", 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clouds, TheStartUpNotice,
-                         testing::Combine(testing::ValuesIn(kCloudConducts), testing::Bool()),
-                         [](const auto& info) {
-                           std::string name = std::get<0>(info.param).mode;
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !isalnum(c); }, '_');
-                           return name + (std::get<1>(info.param) ? "_Returning" : "_FirstRun");
-                         });
-
-struct SlowCloud {
-  const char* name;
-  const char* mode;
-  bool returning;
-  bool isRead;  // by the time that the notice says what the cloud did
-};
-
-void PrintTo(const SlowCloud& cloud, std::ostream* out) { *out << cloud.name; }
-
-// A returning player goes on with the data on the device, and the notice waits a while for the cloud beside
-// it. A first run has nothing else to go on, and waits for as long as the cloud takes.
-constexpr SlowCloud kSlowClouds[]{
-    {"Returning_1s", "sign-in:late:1", true, true},
-    {"Returning_3s", "sign-in:late:3", true, false},
-    {"FirstRun_1s", "sign-in:late:1", false, true},
-    {"FirstRun_3s", "sign-in:late:3", false, true},
-};
-
-class TheStartUpNoticeOfASlowCloud : public Saving, public testing::WithParamInterface<SlowCloud> {};
-
-TEST_P(TheStartUpNoticeOfASlowCloud, WaitsForItAWhileAndNeverClaimsSuccessOnceItHasGivenUp) {
-  const SlowCloud& cloud = GetParam();
-  if (cloud.returning) {
-    ASSERT_TRUE(ReachFrontPage(Launch()));
-  }
-  Put(kSlot, kOtherDevice);
-  Playtest& run = Launch();
-  Service(std::string("cloud ") + cloud.mode);
-
-  // What the notice said in the whole of its life: a read that comes after it has given up changes nothing.
-  const NoticeSaid said = WatchTheNotice(run);
-  EXPECT_FALSE(said.skipped);
-  EXPECT_EQ(said.success, cloud.isRead);
-  EXPECT_NE(said.failure, cloud.isRead);
-  // The answer was loaded all the same.
-  EXPECT_EQ(Record().TotalSpin, 400);
-}
-
-INSTANTIATE_TEST_SUITE_P(Clouds, TheStartUpNoticeOfASlowCloud, testing::ValuesIn(kSlowClouds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clouds, TheStartUpNotice, testing::ValuesIn(StartUps()), [](const auto& info) {
+  std::string name = info.param.cloud;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !isalnum(c); }, '_');
+  return name + (info.param.returning ? "_Returning" : "_FirstRun");
+});
 
 TEST_F(Saving, TheRetryPageSavesAgain) {
   Playtest& run = Launch();
