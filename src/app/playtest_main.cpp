@@ -24,9 +24,9 @@ bool ReadOption(std::string_view name, std::string_view value, PlaytestOptions& 
   if (name == "--seed") return ReadInto<std::uint64_t>(options.seed, value, 0, UINT64_MAX);
   if (name == "--fps") return ReadInto(options.framesPerSecond, value, 1, 1000);
   if (name == "--size") {
-    const std::size_t x = value.find('x');
-    return x != value.npos && ReadInto(options.size.x, value.substr(0, x), 16, 8192) &&
-           ReadInto(options.size.y, value.substr(x + 1), 16, 8192);
+    const std::optional<IVec2> size = ParseSize(value);
+    if (size) options.size = *size;
+    return size.has_value();
   }
   if (name != "--data" && name != "--locale") return false;
   (name == "--data" ? options.dataFolder : options.locale) = value;

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "devtools/playtest/playtest.hpp"
+#include "platform/core/png.hpp"
+#include "platform/device.hpp"
 #include "support/statics.hpp"
 
 namespace pellumar {
@@ -34,6 +38,30 @@ TEST(CommandsTest, AFightCanBePlayedInPiecesAndDeclinesTheAdvert) {
   EXPECT_EQ(RunCommand(playtest, "fight idle 40"),
             R"({"ok":true,"result":"running","seconds":40.0,"phases":["attack"]})");
   EXPECT_THAT(RunCommand(playtest, "fight perfect"), HasSubstr(R"("result":"win")"));
+}
+
+// A folding phone that is opened and then shut, after a first picture at the size that it started with.
+TEST(CommandsTest, TheScreenCanChangeShapeAndEachShotIsDrawnWhole) {
+  Playtest playtest;
+  const std::string shot = testing::TempDir() + "resized.png";
+  for (const char* size : {"", "1920", "1920x", "15x1080", "1920x8193", "1920x1080x2", "-1920x1080"}) {
+    EXPECT_THAT(RunCommand(playtest, fmt::format("resize {}", size)), StartsWith(R"({"ok":false,"error":")"))
+        << size;
+  }
+  RunCommand(playtest, "wait 6");
+  for (const IVec2 size : {IVec2{1280, 720}, IVec2{1440, 1440}, IVec2{2268, 832}}) {
+    EXPECT_EQ(RunCommand(playtest, fmt::format("resize {}x{}", size.x, size.y)), R"({"ok":true})");
+    RunCommand(playtest, "wait 0.1");
+    EXPECT_EQ(ScreenSize(), size);
+    ASSERT_EQ(RunCommand(playtest, "shot " + shot), R"({"ok":true})");
+    std::ifstream file(shot, std::ios::binary);
+    const Pixels pixels = CheckedPng(shot, {std::istreambuf_iterator<char>(file), {}}).Decode();
+    ASSERT_EQ(pixels.size, size);
+    // The top right corner, which lies beyond a picture of the first size.
+    EXPECT_THAT(std::vector(pixels.rgba.begin() + 4 * (size.x - 1), pixels.rgba.begin() + 4 * size.x),
+                testing::Not(testing::ElementsAre(0, 0, 0, 255)))
+        << size.x << "x" << size.y;
+  }
 }
 
 // The answers of one headless run: the quick-play pair drawn, a stretch of battle, and where it stood then.

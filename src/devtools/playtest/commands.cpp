@@ -123,6 +123,13 @@ Answer ServiceCommand(Playtest& playtest, const Words& words) {
                   fmt::join(found->second->Steps(), ", ")));
 }
 
+Answer ResizeCommand(Playtest& playtest, const Words& words) {
+  const std::optional<IVec2> size = ParseSize(words[0]);
+  if (!size) return Error("the size must be WxH, of 16 to 8192 pixels each way");
+  playtest.Resize(*size);
+  return Done();
+}
+
 Answer ShotCommand(Playtest& playtest, const Words& words) {
   return playtest.Shot(words[0]) ? Done() : Error(words[0] + " could not be written");
 }
@@ -153,6 +160,7 @@ constexpr Command kCommands[] = {
     {"get", "Class.field", 1, 1, FieldCommand},
     {"set", "Class.field VALUE", 2, 2, FieldCommand},
     {"service", "cloud|adverts|consent MODE", 2, 2, ServiceCommand},
+    {"resize", "WxH", 1, 1, ResizeCommand},
     {"shot", "FILE.png", 1, 1, ShotCommand},
     {"stats", "", 0, 0, StatsCommand},
 };

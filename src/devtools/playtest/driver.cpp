@@ -98,7 +98,13 @@ void Driver::Back() {
   Frames();
 }
 
-void Driver::Resize(IVec2 size) { dynamic_cast<HeadlessHost&>(*host_->real).size = size; }
+void Driver::Resize(IVec2 size) {
+  if (auto* headless = dynamic_cast<HeadlessHost*>(host_->real.get())) {
+    headless->size = size;
+  } else {
+    static_cast<SdlHost&>(*host_->real).Resize(size);
+  }
+}
 
 bool Driver::Shot(const std::string& path) {
   engine_->Draw();

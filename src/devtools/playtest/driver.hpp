@@ -46,7 +46,8 @@ class Driver {
   [[nodiscard]] bool Press(std::string_view button, float seconds = 30);
   void Back();
 
-  // Headless only, and before anything is drawn.
+  // The screen has that size from the next frame on, as a folding phone's that is opened or shut; a window
+  // takes it as the desktop allows.
   void Resize(IVec2 size);
   bool Shot(const std::string& path);
 

@@ -1,11 +1,14 @@
 // Reading one value from a word of a command line.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/math.hpp"
 
 namespace pellumar {
 
@@ -24,6 +27,18 @@ std::optional<T> Parse(std::string_view word) {
       return std::nullopt;
     return value;
   }
+}
+
+// A screen's size, written WxH, of 16 to 8192 pixels each way.
+inline std::optional<IVec2> ParseSize(std::string_view word) {
+  constexpr int kLeast = 16, kMost = 8192;
+  const std::size_t x = word.find('x');
+  if (x == word.npos) return std::nullopt;
+  const std::optional<int> width = Parse<int>(word.substr(0, x)), height = Parse<int>(word.substr(x + 1));
+  if (!width || !height || std::min(*width, *height) < kLeast || std::max(*width, *height) > kMost) {
+    return std::nullopt;
+  }
+  return IVec2{*width, *height};
 }
 
 }  // namespace pellumar

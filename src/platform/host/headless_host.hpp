@@ -12,13 +12,14 @@ class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(IVec2 firstSize = {1280, 720}) : size(firstSize) {}
 
-  IVec2 size;  // what is drawn keeps the size of the first drawing
+  IVec2 size;  // which may change, as a folding phone's does
 
   IVec2 ScreenSize() const override { return size; }
   std::string Locale() const override { return "en_US"; }
   void PollInput(std::vector<InputEvent>&) override {}
   void PrepareGraphics() override {
     if (!window_) window_.emplace(size, SdlWindow::Kind::OffScreen);
+    if (window_->Size() != size) window_->Resize(size);
   }
   void Present() override {}
 

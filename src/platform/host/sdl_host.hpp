@@ -15,6 +15,8 @@ class SdlHost : public Host {
   static void ShowMessage(const std::string& message);
 
   IVec2 ScreenSize() const override;
+  // As a player could by dragging its corner.
+  void Resize(IVec2 size) { window_.Resize(size); }
   std::string Locale() const override;
   void PollInput(std::vector<InputEvent>& events) override;
   void PrepareGraphics() override {}

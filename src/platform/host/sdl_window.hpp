@@ -16,8 +16,14 @@ class SdlWindow {
   ~SdlWindow();
 
   SDL_Window* Get() const { return window_; }
+  IVec2 Size() const;
+  // What has been drawn is lost.
+  void Resize(IVec2 size);
 
  private:
+  static SDL_Window* Open(IVec2 size);
+
+  Kind kind_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };
