@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "localisation/ui_utils/screen_size.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/sound.hpp"
 
@@ -70,10 +69,7 @@ float GateScale(Vec2 canvas, Vec2 doorSize) {
 }
 
 // The scale moves the doors as well as sizing them, since the doors' clips move them by their own width.
-void GateImageScaler::Update() {
-  const Vec2 canvas{ScreenSizeManagers::XX, ScreenSizeManagers::YY};
-  if (!ScreenSizeManagers::GateSizeAcquired || canvas == fitted_) return;
-  fitted_ = canvas;
+void GateImageScaler::FitTo(Vec2 canvas) {
   const float scale = GateScale(canvas, doorSize);
   Owner().local.scale = {scale, scale, 1};
 }

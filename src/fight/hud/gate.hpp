@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "localisation/ui_utils/canvas_follower.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace pellumar {
@@ -42,16 +43,13 @@ class GateControllerScript : public Component {
 // 4:3; larger on the wide cover screens of folding phones and on the near square ones opened.
 float GateScale(Vec2 canvas, Vec2 doorSize);
 
-// Fits the doors under it to the canvas once its size is known, and again whenever that changes, as when a
-// folding phone is opened or shut while the game runs.
-class GateImageScaler : public Component {
+// Fits the doors under it to the canvas.
+class GateImageScaler : public CanvasFollower {
  public:
   Vec2 doorSize{0};  // of one door, at a scale of 1
 
  private:
-  void Update() override;
-
-  Vec2 fitted_{0};
+  void FitTo(Vec2 canvas) override;
 };
 
 }  // namespace pellumar

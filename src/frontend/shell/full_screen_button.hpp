@@ -1,15 +1,12 @@
-// Makes its rectangle cover the canvas each time that it is shown, and removes itself after the third.
+// Keeps its rectangle over the whole canvas, and 300 units taller, at every size that the screen takes.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include "localisation/ui_utils/canvas_follower.hpp"
 
 namespace pellumar {
 
-class FullScreenButtonScript : public Component {
-  void OnEnable() override { Run(ConformSize()); }
-  Sequence ConformSize();
-
-  int _ensure_test = 0;
+class FullScreenButtonScript : public CanvasFollower {
+  void FitTo(Vec2 canvas) override;
 };
 
 }  // namespace pellumar

@@ -14,7 +14,8 @@ void DressOverlay(Tutorial& tutorial, MiniGame& game) {
   tutorial.miniGame = &game;
   tutorial._buttonClick = &AddSound(game.Owner(), "effects/click");
   AddSolid(overlay, Faded(palette::kDimmer, 0.55f), kBeyondTheEdges);
-  AddInvisibleButton(overlay, "SkipCounter", [&tutorial] { tutorial.SkipCounter(); });
+  AddInvisibleButton(
+      overlay, "SkipCounter", [&tutorial] { tutorial.SkipCounter(); }, kBeyondTheEdges);
   AddRibbon(overlay, kHowToPlay, At(anchor::kTopLeft, {30, -46}, {620, 112}));
   AddButton(
       overlay, "SkipTutorialButton", TextKey::UIS0003, look::kSecondary,
