@@ -40,10 +40,10 @@ function(add_site name)
     list(APPEND copies ${folder}/${copy})
   endforeach()
 
-  # The service worker names every other file of the site, so it is written last. The target that has the site's name
-  # builds all of it.
+  # The list of the site's files and the service worker name every other file of the site, so they are written last.
+  # The target that has the site's name builds all of it.
   add_custom_command(
-    OUTPUT ${folder}/offline.js
+    OUTPUT ${folder}/offline.js ${folder}/build.json
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_SOURCE_DIR}/cmake/offline.cmake
     DEPENDS pellumar-${name} ${copies} ${page}/offline.js ${CMAKE_SOURCE_DIR}/cmake/offline.cmake)
   add_custom_target(${name} ALL DEPENDS ${folder}/offline.js)

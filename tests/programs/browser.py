@@ -34,12 +34,21 @@ HOLD_GAME_SCRIPT = """if (performance.getEntriesByType('navigation')[0]?.type ==
   };
 }"""
 
-# A page of a game portal, or a link's preview, that shows the game in a frame that may run scripts and nothing more.
+# Counts in `self.wasmRebuilt` the rebuilds of the game's binary that the page runs.
+COUNT_BINARY_REBUILDS = """const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = async (...args) => {
+  const made = await instantiate(...args);
+  self.wasmRebuilt = WebAssembly.Module.customSections(made.module, 'rebuilt').length;
+  return made;
+};"""
+
+# A page of a game portal, or a link's preview, that shows the game in a frame that may run scripts and nothing more,
+# or not even that.
 PORTAL = """<!DOCTYPE html>
 <meta name="viewport" content="width=device-width" />
 <body style="margin: 0; background: #444; color: #fff; font: 14px sans-serif">
   <p style="margin: 4px">A game portal</p>
-  <iframe sandbox="allow-scripts" src="./" style="position: fixed; top: 24px; width: 100%; height: 306px; border: 0">
+  <iframe sandbox="{}" src="./" style="position: fixed; top: 24px; width: 100%; height: 306px; border: 0">
   </iframe>
 </body>"""
 
@@ -60,6 +69,12 @@ class BrowserTest(unittest.TestCase):
 
     def wait_for_page_text(self, text):
         self.phone.wait_for(f'"{text}"', lambda: text in (self.phone.evaluate("document.body.innerText") or ""))
+
+    def press_on_page(self, part):
+        """Taps the middle of a part of the page around the game."""
+        middle = ("(({x, y, width, height}) => [x + width / 2, y + height / 2])"
+                  f"(element('{part}').getBoundingClientRect())")
+        self.phone.tap(self.phone.evaluate(middle))
 
     def wait_until_drawing(self):
         self.phone.wait_for("a picture", lambda: (self.phone.evaluate(COLOURS_DRAWN) or 0) > 50)
@@ -99,10 +114,15 @@ class BrowserTest(unittest.TestCase):
 
 def rebuild(folder):
     """Changes the page's script and the game's, as a new build does: each adds 1 to `self.rebuilt`, so that a start
-    that mixed two builds counts an odd number."""
+    that mixed two builds counts an odd number. The game's script also counts its own rebuilds in
+    `self.scriptRebuilt`, and its binary in custom sections named "rebuilt" (see COUNT_BINARY_REBUILDS)."""
     for name in ("words.js", "pellumar.js"):
         with open(folder / name, "a", encoding="utf-8") as script:
             script.write("\nself.rebuilt = (self.rebuilt || 0) + 1;\n")
+    with open(folder / "pellumar.js", "a", encoding="utf-8") as script:
+        script.write("self.scriptRebuilt = (self.scriptRebuilt || 0) + 1;\n")
+    with open(folder / "pellumar.wasm", "ab") as binary:
+        binary.write(b"\x00\x08\x07rebuilt")
     subprocess.run(["cmake", f"-DFOLDER={folder}", "-P", ROOT / "cmake" / "offline.cmake"], check=True)
 
 
@@ -160,12 +180,56 @@ class PageTest(BrowserTest):
         self.wait_for_page_text("needs WebGL 2")
         self.shot("no_webgl")
 
-        for file in ("pellumar.data", "pellumar.js", "page.js", "words.js", "page.css"):
-            with self.subTest(file):
-                self.site.missing = {file}
+        # A host that has lost a file still answers: the network is not to blame.
+        lost, gone = "copy of the game on this site is incomplete", "could not be downloaded. Check your connection"
+        faults = [(f"{file} not found", {"missing": {file}}, lost)
+                  for file in ("pellumar.data", "pellumar.js", "page.js", "words.js", "page.css")]
+        faults += [("the host's own page for pellumar.data", {"missing": {"pellumar.data"}, "missing_page": True}, lost),
+                   ("the connection lost for pellumar.wasm", {"dropped": {"pellumar.wasm"}}, gone)]
+        for fault, host, words in faults:
+            with self.subTest(fault):
+                self.site.missing, self.site.missing_page, self.site.dropped = set(), False, set()
+                for setting, value in host.items():
+                    setattr(self.site, setting, value)
                 self.phone.open(self.site.url)
-                self.wait_for_page_text("could not be downloaded")
-                self.shot(f"no_download_{file.replace('.', '_')}")
+                self.wait_for_page_text(words)
+                self.shot("trouble_" + "_".join(fault.replace(".", " ").replace("'", "").split()))
+
+    def test_the_bar_follows_the_bytes_on_hosts_that_compress(self):
+        """The bar is near the share of the game's bytes that the host has sent, and full only once it has sent all.
+        A file's bytes compress by more in some places than in others, so the share of what is sent over the wire
+        may run behind or ahead of it."""
+        game_files = ("pellumar.js", "pellumar.wasm", "pellumar.data")
+        bar = "(({value, max, hidden}) => (hidden ? null : value / max))(element('progress'))"
+        size = sum((WEB / "site" / name).stat().st_size for name in game_files)
+        for compress in ("length", "stream"):
+            with self.subTest(compress):
+                self.site.compress, self.site.rate = compress, 3e6
+                packed = sum(len(piece) for name in game_files for piece, _ in self.site.gzipped(WEB / "site" / name))
+                self.site.sent.clear()
+                self.site.sent_unpacked.clear()
+                sent = lambda: sum(self.site.sent_unpacked[name] for name in game_files) / size
+                over_the_wire = lambda: sum(self.site.sent[name] for name in game_files) / packed
+                self.phone.open(self.site.url)
+                seen = []
+                deadline = time.monotonic() + 60
+                while (before := sent()) < 1:
+                    self.assertLess(time.monotonic(), deadline, "the download does not end")
+                    share = self.phone.evaluate(bar)
+                    if share is not None:
+                        seen.append((before, share, sent(), over_the_wire()))
+                    time.sleep(0.1)
+                print(f"With {compress}, the bar's share against the share of the files' bytes sent before and after "
+                      "it was read, and of the bytes over the wire:",
+                      ", ".join(f"{share:.2f} ({before:.2f}-{after:.2f}, {wire:.2f})"
+                                for before, share, after, wire in seen[::5]))
+                self.assertGreater(len(seen), 10)
+                for before, share, after, _ in seen:
+                    self.assertLessEqual(share, after + 0.02)
+                    self.assertGreaterEqual(share, before - 0.1)
+                    if after < 1:
+                        self.assertLess(share, 1)
+                self.wait_until_drawing()
 
     def test_it_plays_with_blocked_storage_and_without_a_service_worker(self):
         blocked = "indexedDB.open = () => { throw new DOMException('', 'SecurityError'); };"
@@ -293,7 +357,7 @@ class PlayTest(BrowserTest):
         """Where the frame may not reach the worker or storage, reading them throws: the game plays without them. The
         frame's origin is none, so the host must let any origin read the files, as many do."""
         self.start("probed-site")
-        self.site.pages["/portal.html"] = PORTAL
+        self.site.pages["/portal.html"] = PORTAL.format("allow-scripts")
         self.site.open_to_all = True
         self.phone.open(self.site.url + "portal.html")
         self.phone.enter_frame()
@@ -301,6 +365,26 @@ class PlayTest(BrowserTest):
         self.wait_for_button("AcceptConsent")
         self.phone.leave_frame()
         self.shot("sandboxed_frame")
+        self.assertEqual(self.phone.errors, [])
+
+    def test_a_frame_that_may_not_load_the_game_says_why(self):
+        """A frame without an origin, on a host that does not let other origins read its files, gives the game's own
+        address; a frame without scripts says that the game needs them, and shows no bar."""
+        self.start("site")
+        shown = ("[...document.querySelectorAll('#cover > *')].filter((part) => part.checkVisibility())"
+                 ".map((part) => part.id || part.localName)")
+        for sandbox, words, parts in (("allow-scripts", "cannot be loaded inside this frame", ["img", "message", "address"]),
+                                      ("", "needs JavaScript", ["img", "message"])):
+            with self.subTest(sandbox=sandbox):
+                self.site.pages["/portal.html"] = PORTAL.format(sandbox)
+                self.phone.open(self.site.url + "portal.html")
+                self.phone.enter_frame()
+                self.wait_for_page_text(words)
+                self.assertEqual(self.phone.evaluate(shown), parts)
+                if parts[-1] == "address":
+                    self.assertEqual(self.phone.evaluate("element('address').textContent"), self.site.url)
+                self.phone.leave_frame()
+                self.shot(f"frame_{sandbox or 'without_scripts'}")
         self.assertEqual(self.phone.errors, [])
 
     def test_it_plays_at_a_folders_address_without_its_slash(self):
@@ -367,6 +451,53 @@ class PlayTest(BrowserTest):
             if self.rebuilt() == rebuilt:
                 return start + 1
         self.fail(f"the new build did not take over: it counts {self.rebuilt()}")
+
+    def test_a_first_start_moves_each_byte_once(self):
+        """On a host that forbids caching, the worker keeps what the page has downloaded."""
+        self.start("probed-site")
+        size = sum(file.stat().st_size for file in (WEB / "probed-site").iterdir())
+        self.keep_a_first_start()
+        moved = self.site.sent["all"]
+        print(f"A first start moved {moved / 1e6:.2f} MB for a site of {size / 1e6:.2f} MB, until the build was kept.")
+        self.assertLessEqual(moved, 1.1 * size)
+
+    def test_a_first_download_that_stalls_says_so(self):
+        """The host stops answering in the middle of the game's data, and answers again after "Start again", which
+        downloads only what did not come whole."""
+        self.start("probed-site")
+        data = (WEB / "probed-site" / "pellumar.data").stat().st_size
+        self.site.stops_at = {"pellumar.data": data // 2}
+        self.phone.open(self.site.url)
+        self.wait_for_page_text("The download has stopped. Check your connection.")
+        print(f"The message came {time.monotonic() - self.site.stopped_at:.1f} s after the download stopped.")
+        self.shot("stalled")
+        sent = self.site.sent.copy()
+        self.site.resume()
+        self.press_on_page("again")
+        self.wait_for_button("AcceptConsent")
+        self.assertEqual([self.site.sent[name] - sent[name] for name in ("pellumar.js", "pellumar.wasm", "pellumar.data")],
+                         [0, 0, data])
+        self.assertEqual(self.phone.errors, [])
+
+    def test_files_kept_for_a_year_on_the_way_never_pair_two_builds(self):
+        """The first visit ends while the game's binary comes, with the game's script in the browser's cache and no
+        worker yet; then the host puts up another build."""
+        folder = self.copy_of_site()
+        self.start(folder)
+        self.site.cache_control = "max-age=31536000, immutable"
+        self.site.stops_at = {"pellumar.wasm": 100_000}
+        script = (folder / "pellumar.js").stat().st_size
+        self.phone.open(self.site.url)
+        self.phone.wait_for("the game's script", lambda: self.site.stopped_at and self.site.sent["pellumar.js"] == script)
+        time.sleep(0.5)
+        self.phone.open("about:blank")
+        rebuild(folder)
+        self.site.resume()
+
+        self.phone.open(self.site.url, COUNT_BINARY_REBUILDS)
+        self.wait_for_button("AcceptConsent")
+        self.assertEqual(self.phone.evaluate("[self.scriptRebuilt || 0, self.wasmRebuilt]"), [1, 1])
+        self.assertEqual(self.phone.errors, [])
 
     def test_a_kept_build_starts_at_once_on_a_network_that_stalls(self):
         folder = self.copy_of_site()

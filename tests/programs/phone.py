@@ -1,6 +1,7 @@
 """Debian's Chromium as a touch phone, driven over its DevTools pipe, with a server for the game's files."""
 
 import base64
+import collections
 import fcntl
 import http.server
 import json
@@ -11,17 +12,26 @@ import subprocess
 import tempfile
 import threading
 import time
+import zlib
 from pathlib import Path
 from urllib.parse import urlparse
 
 
 class Site(http.server.ThreadingHTTPServer):
     """Serves folders on the loopback address, each at a path of its own, and pages given whole in `pages`. The files
-    named in `missing` are not found, nothing answers while `offline`, and while `stalled` a request is taken and not
-    answered until the stall ends. A folder's address without its slash redirects to the slash, as most hosts do; with
-    `slash` "optional" the folder's page is served at both, and with "dropped" the address with the slash redirects to
-    the one without, which serves the page. With `open_to_all`, the files may be read by pages of any origin, as by a
-    sandboxed frame, whose origin is none."""
+    named in `missing` are not found, or with `missing_page` answered by the host's own page and status 200, and those
+    in `dropped` lose their connection before an answer. Nothing answers while `offline`, and while `stalled` a request
+    is taken and not answered until the stall ends; a file named in `stops_at` stops after that many of its bytes,
+    until `resume()`. A folder's address without its slash redirects to the slash, as most hosts do; with `slash`
+    "optional" the folder's page is served at both, and with "dropped" the address with the slash redirects to the one
+    without, which serves the page. With `open_to_all`, the files may be read by pages of any origin, as by a sandboxed
+    frame, whose origin is none.
+
+    As hosts may: with `compress` "length" the files are sent gzipped, with the length of what is sent, and with
+    "stream" gzipped without a length, as a stream that ends with the connection; `rate` holds all that is sent to
+    that many bytes a second, and `cache_control` is what the host says of keeping each answer. `sent` counts the
+    bytes of answers sent, in all and for each file by its name, and `sent_unpacked` the bytes of the files that they
+    hold."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def do_GET(self):
@@ -44,14 +54,58 @@ class Site(http.server.ThreadingHTTPServer):
                 if address == bare:
                     address = path
                 if address.startswith(path):
-                    name = address[len(path):]
-                    if name in server.missing:
-                        self.send_error(404)
+                    self.name = address[len(path):]
+                    if self.name in server.dropped:
+                        self.close_connection = True
                         return
-                    self.directory, self.path = str(folder), "/" + name
-                    super().do_GET()
+                    if self.name in server.missing:
+                        if server.missing_page:
+                            self.send_page(b"<!DOCTYPE html><title>Not here</title><h1>This page is not here</h1>")
+                        else:
+                            self.send_error(404)
+                        return
+                    self.directory, self.path = str(folder), "/" + (self.name or "index.html")
+                    if server.compress:
+                        self.send_compressed(folder / (self.name or "index.html"))
+                    else:
+                        super().do_GET()
                     return
             self.send_error(404)
+
+        def send_compressed(self, file):
+            if not file.is_file():
+                self.send_error(404)
+                return
+            pieces = self.server.gzipped(file)
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(str(file)))
+            self.send_header("Content-Encoding", "gzip")
+            if self.server.compress == "length":
+                self.send_header("Content-Length", str(sum(len(piece) for piece, _ in pieces)))
+            self.end_headers()
+            self.send_pieces(pieces)
+
+        def copyfile(self, source, outputfile):
+            self.send_pieces((chunk, len(chunk)) for chunk in iter(lambda: source.read(1 << 16), b""))
+
+        def send_pieces(self, pieces):
+            """Sends pieces of what is sent, each with the size of the file's bytes that it holds."""
+            server, sent = self.server, 0
+            stop = server.stops_at.get(getattr(self, "name", None))
+            for piece, unpacked in pieces:
+                if stop is not None and sent + len(piece) >= stop:
+                    piece, unpacked = piece[:stop - sent], 0
+                if server.rate:
+                    server.hold_to_rate(len(piece))
+                self.wfile.write(piece)
+                sent += len(piece)
+                server.count(self.name, len(piece), unpacked)
+                if sent == stop:
+                    self.wfile.flush()
+                    server.stopped_at = time.monotonic()
+                    server.resumed.wait(120)
+                    self.close_connection = True
+                    return
 
         def send_page(self, body):
             self.send_response(200)
@@ -59,9 +113,10 @@ class Site(http.server.ThreadingHTTPServer):
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             self.wfile.write(body)
+            self.server.count(None, len(body), len(body))
 
         def end_headers(self):
-            self.send_header("Cache-Control", "no-store")
+            self.send_header("Cache-Control", self.server.cache_control)
             if self.server.open_to_all:
                 self.send_header("Access-Control-Allow-Origin", "*")
             super().end_headers()
@@ -77,10 +132,53 @@ class Site(http.server.ThreadingHTTPServer):
         self.offline = False
         self.slash = "added"
         self.open_to_all = False
+        self.missing_page = False
+        self.dropped = set()
+        self.stops_at = {}
+        self.stopped_at = None
+        self.resumed = threading.Event()
+        self.compress = None
+        self.rate = None
+        self.cache_control = "no-store"
+        self.sent = collections.Counter()
+        self.sent_unpacked = collections.Counter()
+        self._sending = threading.Lock()
+        self._next_send = 0
+        self._gzipped = {}
         self.unstalled = threading.Event()
         self.unstalled.set()
         self.url = self.serve(folder, path)
         threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def count(self, name, size, unpacked):
+        with self._sending:
+            for counter, bytes in ((self.sent, size), (self.sent_unpacked, unpacked)):
+                counter["all"] += bytes
+                if name:
+                    counter[name] += bytes
+
+    def hold_to_rate(self, size):
+        with self._sending:
+            start = max(time.monotonic(), self._next_send)
+            self._next_send = start + size / self.rate
+        time.sleep(max(self._next_send - time.monotonic(), 0))
+
+    def gzipped(self, file):
+        """The file gzipped in pieces, each flushed with the size of the file's bytes that it holds."""
+        with self._sending:
+            if file not in self._gzipped:
+                packer, body, pieces = zlib.compressobj(6, zlib.DEFLATED, 16 + zlib.MAX_WBITS), file.read_bytes(), []
+                for start in range(0, len(body), 1 << 16):
+                    chunk = body[start:start + (1 << 16)]
+                    pieces.append((packer.compress(chunk) + packer.flush(zlib.Z_SYNC_FLUSH), len(chunk)))
+                pieces.append((packer.flush(), 0))
+                self._gzipped[file] = pieces
+            return self._gzipped[file]
+
+    def resume(self):
+        """Ends the stop of the files in `stops_at`, whose connections then close, and lets them be sent whole."""
+        self.stops_at = {}
+        self.resumed.set()
 
     def serve(self, folder, path):
         """Serves the folder at the path, which ends with a slash, and gives its address."""
@@ -99,6 +197,7 @@ class Site(http.server.ThreadingHTTPServer):
 
     def server_close(self):
         self.stalled = False
+        self.resumed.set()
         super().server_close()
 
     def handle_error(self, *_):

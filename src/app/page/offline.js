@@ -13,13 +13,19 @@ const [ROOM_TRIES, ROOM_WAIT_MS] = [45, 2000];
 const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
 
 // A file is kept only as this build made it, never a file that a server has half copied over or a cache on the way
-// has held back. If one fails, this worker is dropped, and the build that is kept goes on.
+// has held back. If one fails, this worker is dropped, and the build that is kept goes on. What
+// the page of a first start has downloaded already waits in this build's cache, and is checked like the rest.
 async function keepAll() {
+  const isOfBuild = async (body, digest) => hex(await crypto.subtle.digest('SHA-256', body)) === digest;
   const fetchOne = async ([name, digest]) => {
+    const brought = await caches.match(name, {cacheName: CACHE});
+    const body = await brought?.arrayBuffer();
+    if (body && (await isOfBuild(body, digest)))
+      return {name, body, type: brought.headers.get('content-type'), kept: true};
     const response = await fetch(name, {cache: 'no-cache'});
     const body = await response.arrayBuffer();
-    if (!response.ok || hex(await crypto.subtle.digest('SHA-256', body)) !== digest) throw new Error(`${name} differs`);
-    return [name, body, response.headers];
+    if (!response.ok || !(await isOfBuild(body, digest))) throw new Error(`${name} differs`);
+    return {name, body, type: response.headers.get('content-type'), kept: false};
   };
   const files = await Promise.all(Object.entries(FILES).map(fetchOne));
   try {
@@ -48,13 +54,17 @@ async function keepAll() {
   }
 }
 
-// Fills this build's cache whole, or leaves none.
+// Fills this build's cache whole, or leaves none. Only the type of a file is kept of what the host said of it: the
+// length that a host that compresses gives is not the length of the bytes kept.
 async function fill(files) {
   const cache = await caches.open(CACHE);
-  const puts = files.map(([name, body, headers]) => cache.put(name, new Response(body, {headers})));
-  const failed = (await Promise.allSettled(puts)).find(({status}) => status === 'rejected');
+  const put = ({name, body, type}) => cache.put(name, new Response(body, {headers: type ? {'Content-Type': type} : {}}));
+  const failed = (await Promise.allSettled(files.filter((file) => !file.kept).map(put))).find(
+    ({status}) => status === 'rejected',
+  );
   if (!failed) return;
   await caches.delete(CACHE);
+  for (const file of files) file.kept = false;
   throw failed.reason;
 }
 

@@ -19,39 +19,106 @@ let contextLost = false;
 addEventListener('error', () => stop(words.crashed));
 
 // Ends the game with a message, so that the screen is never just black. Starting again cannot mend a
-// browser without WebGL 2, so that message offers no button.
-function stop(message, canStartAgain = true) {
+// browser without WebGL 2, nor a frame that may not download the game, so those messages offer no button; the frame's
+// shows the game's own address instead.
+function stop(message, {canStartAgain = true, address = null} = {}) {
   running = false;
   followVisibility();
   element('message').textContent = message;
   element('progress').hidden = true;
   element('cover').hidden = false;
   element('again').hidden = !canStartAgain;
+  Object.assign(element('address'), {href: address ?? '', textContent: address ?? '', hidden: !address});
+}
+
+async function stopForDownload(error) {
+  const reason = await whyNotDownloaded(error);
+  if (reason !== 'inFrame') return stop(words[reason]);
+  stop(words.inFrame, {canStartAgain: false, address: new URL('.', document.baseURI).href});
 }
 
 // Downloading
 
-async function download(names) {
-  const responses = await Promise.all(names.map((name) => fetch(name)));
-  if (!responses.every((response) => response.ok)) throw new Error('a file is missing');
-  const progress = element('progress');
-  progress.max = responses.reduce((sum, response) => sum + Number(response.headers.get('content-length')), 1);
+// Why a download failed, as the words that say so.
+const failure = (reason) => Object.assign(new Error(reason), {reason});
+// A download that nothing has come of for this long has stopped, as on a phone whose signal has faded.
+const STALL_MS = 10000;
 
-  const read = async (response) => {
+// The build's list of its files, with the size and digest of each, is asked for again at each start, and the game's
+// files by that build's name: so no cache on the way, however long it keeps files, can pair two builds. Each file is
+// checked against the list, and the bar counts the bytes that have come against the build's own sizes, since a host
+// that compresses gives other lengths, or none.
+async function download(names) {
+  const progress = Object.assign(element('progress'), {hidden: false, value: 0});
+  const watch = new AbortController();
+  let lastNews = performance.now();
+  const news = () => (lastNews = performance.now());
+  const watchdog = setInterval(() => performance.now() - lastNews > STALL_MS && watch.abort(failure('stalled')), 500);
+
+  const fetchBuild = async () => {
+    const response = await fetch('build.json', {cache: 'no-cache', signal: watch.signal});
+    if (!response.ok) throw failure('incomplete');
+    return response.json().catch(() => Promise.reject(failure('incomplete')));
+  };
+  const fetchOne = async (build, name) => {
+    const brought = await broughtBefore(build, name);
+    if (brought) {
+      progress.value += brought.byteLength;
+      return brought;
+    }
+    const response = await fetch(`${name}?build=${build.build}`, {signal: watch.signal});
+    if (!response.ok) throw failure('incomplete');
     const chunks = [];
     for (const reader = response.body.getReader(); ; ) {
       const {done, value} = await reader.read();
-      if (done) return new Blob(chunks).arrayBuffer();
+      if (done) break;
       chunks.push(value);
+      news();
       progress.value += value.length;
     }
+    const body = await new Blob(chunks).arrayBuffer();
+    if (!(await isOfBuild(build, name, body))) throw failure('incomplete');
+    handOver(build, name, body, response.headers.get('content-type'));
+    return body;
   };
-  return Promise.all(responses.map(read));
+
+  try {
+    const build = await fetchBuild();
+    if (!names.every((name) => build.files?.[name])) throw failure('incomplete');
+    progress.max = names.reduce((sum, name) => sum + build.files[name].bytes, 0);
+    news();
+    return await Promise.all(names.map((name) => fetchOne(build, name)));
+  } catch (error) {
+    // One file that fails ends the others' downloads too.
+    if (!watch.signal.aborted) watch.abort(error);
+    throw watch.signal.reason;
+  } finally {
+    clearInterval(watchdog);
+  }
 }
 
-function loadScript(name) {
+const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
+
+// Only a secure page has digests; on plain http from another host the size has to do.
+async function isOfBuild(build, name, body) {
+  const {bytes, sha256} = build.files[name];
+  return body.byteLength === bytes && (!crypto.subtle || hex(await crypto.subtle.digest('SHA-256', body)) === sha256);
+}
+
+// Whether the host answers a plain request for the file at all, which even a frame without an origin may make.
+const hostAnswers = (name) => fetch(name, {mode: 'no-cors', cache: 'no-store'}).then(() => true, () => false);
+
+// Why the game could not be downloaded, in the player's words. A frame without an origin may read the host's files
+// only where the host lets any origin read them: where a plain request still reaches the host, the network is not to
+// blame.
+async function whyNotDownloaded(error) {
+  if (error?.reason) return error.reason;
+  return self.origin === 'null' && (await hostAnswers('build.json')) ? 'inFrame' : 'noDownload';
+}
+
+function loadScript(src) {
   return new Promise((onload, onerror) => {
-    document.body.append(Object.assign(document.createElement('script'), {src: name, onload, onerror}));
+    document.body.append(Object.assign(document.createElement('script'), {src, onload, onerror}));
   });
 }
 
@@ -103,9 +170,33 @@ workers?.addEventListener('controllerchange', () => loaded || location.reload())
 // So too when a newer build drops the kept one to make room for itself.
 workers?.addEventListener('message', (event) => event.data === 'kept build dropped' && !loaded && location.reload());
 
+// A first start hands what it has downloaded to the worker, which keeps the build for later starts: it finds the files
+// in the cache of that build, checks each one and downloads only what is not there, so that each byte comes once. A
+// start that ended before the game, as when the download stalled, finds there what came whole. A page that a worker
+// serves has nothing to hand over.
+const handsOver = Boolean(workers && !workers.controller && self.caches);
+const handedOver = [];
+
+// As the worker names it.
+const cacheName = (build) => `pellumar-${build.build} ${new URL('.', document.baseURI).href}`;
+
+function handOver(build, name, body, type) {
+  if (!handsOver) return;
+  const response = new Response(body, {headers: type ? {'Content-Type': type} : {}});
+  handedOver.push(caches.open(cacheName(build)).then((cache) => cache.put(name, response)).catch(() => {}));
+}
+
+async function broughtBefore(build, name) {
+  if (!handsOver) return null;
+  const brought = await caches.match(name, {cacheName: cacheName(build)}).catch(() => null);
+  const body = await brought?.arrayBuffer();
+  return body && (await isOfBuild(build, name, body)) ? body : null;
+}
+
 // There is no worker on plain http from another host, in a sandboxed frame, or where storage is blocked: the page goes
 // on without.
-function keepForOffline() {
+async function keepForOffline() {
+  await Promise.all(handedOver);
   workers?.register('offline.js', {updateViaCache: 'none'}).catch(() => {});
 }
 
@@ -247,19 +338,22 @@ async function start() {
   // page says what went wrong, alone.
   if (getComputedStyle(element('cover')).position !== 'fixed') {
     for (const part of [canvas, element('upright'), element('cover').querySelector('img')]) part.hidden = true;
-    return stop(words.noDownload);
+    return stopForDownload(failure((await hostAnswers('page.css')) ? 'incomplete' : 'noDownload'));
   }
-  if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, false);
+  if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, {canStartAgain: false});
   if (await newerBuildTookOver().catch(() => false)) return location.reload();
+  let script, wasmBinary, assets;
   try {
-    const [[wasmBinary, assets]] = await Promise.all([
-      download(['pellumar.wasm', 'pellumar.data']),
-      loadScript('pellumar.js'),
-    ]);
+    [script, wasmBinary, assets] = await download(['pellumar.js', 'pellumar.wasm', 'pellumar.data']);
+  } catch (error) {
+    return stopForDownload(error);
+  }
+  try {
+    await loadScript(URL.createObjectURL(new Blob([script], {type: 'text/javascript'})));
     game = await loadPellumar({wasmBinary, getPreloadedPackage: () => assets, onDataWritten: queueStore});
     loaded = true;
   } catch {
-    return stop(words.noDownload);
+    return stop(words.crashed);
   }
   await loadStorage();
   fitCanvas();
