@@ -479,6 +479,16 @@ class PlayTest(BrowserTest):
                          [0, 0, data])
         self.assertEqual(self.phone.errors, [])
 
+    def test_a_host_that_lost_a_home_screen_file_still_starts_offline(self):
+        for host_page in (False, True):
+            with self.subTest("the host's own page" if host_page else "not found"):
+                self.start("probed-site")
+                self.site.missing, self.site.missing_page = {"manifest.webmanifest"}, host_page
+                self.keep_a_first_start()
+                self.open_with_network(False)
+                self.wait_for_button("QuickPlayNow")
+                self.assertEqual(self.phone.errors, [])
+
     def test_files_kept_for_a_year_on_the_way_never_pair_two_builds(self):
         """The first visit ends while the game's binary comes, with the game's script in the browser's cache and no
         worker yet; then the host puts up another build."""

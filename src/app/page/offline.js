@@ -12,8 +12,12 @@ const [ROOM_TRIES, ROOM_WAIT_MS] = [45, 2000];
 
 const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
 
+// The files that only the home screen shows. They are kept when they come whole, and a host that has lost one costs no
+// offline start.
+const HOME_SCREEN = ['manifest.webmanifest', 'icon.png', 'icon_192.png', 'icon_512.png'];
+
 // A file is kept only as this build made it, never a file that a server has half copied over or a cache on the way
-// has held back. If one fails, this worker is dropped, and the build that is kept goes on. What
+// has held back. If a file that the game needs fails, this worker is dropped, and the build that is kept goes on. What
 // the page of a first start has downloaded already waits in this build's cache, and is checked like the rest.
 async function keepAll() {
   const isOfBuild = async (body, digest) => hex(await crypto.subtle.digest('SHA-256', body)) === digest;
@@ -22,12 +26,17 @@ async function keepAll() {
     const body = await brought?.arrayBuffer();
     if (body && (await isOfBuild(body, digest)))
       return {name, body, type: brought.headers.get('content-type'), kept: true};
-    const response = await fetch(name, {cache: 'no-cache'});
-    const body = await response.arrayBuffer();
-    if (!response.ok || !(await isOfBuild(body, digest))) throw new Error(`${name} differs`);
-    return {name, body, type: response.headers.get('content-type'), kept: false};
+    try {
+      const response = await fetch(name, {cache: 'no-cache'});
+      const body = await response.arrayBuffer();
+      if (!response.ok || !(await isOfBuild(body, digest))) throw new Error(`${name} differs`);
+      return {name, body, type: response.headers.get('content-type'), kept: false};
+    } catch (error) {
+      if (HOME_SCREEN.includes(name)) return null;
+      throw error;
+    }
   };
-  const files = await Promise.all(Object.entries(FILES).map(fetchOne));
+  const files = (await Promise.all(Object.entries(FILES).map(fetchOne))).filter(Boolean);
   try {
     await fill(files);
   } catch (error) {
