@@ -442,9 +442,9 @@ class PlayTest(BrowserTest):
         return self.phone.evaluate("self.rebuilt || 0")
 
     def open_until_rebuilt(self, rebuilt, url=None, beside=False):
-        """Starts online until the build that counts `rebuilt` runs, at the first start or a few later, since a start
-        looks only briefly for a newer build; each start runs one build whole."""
-        for start in range(3):
+        """Starts online until the build that counts `rebuilt` runs: at the first start, or the next, since a start
+        looks only briefly for a newer build. Each start runs one build whole."""
+        for start in range(2):
             self.open_with_network(True, url=url, beside=beside)
             self.wait_for_button("QuickPlayNow")
             self.assertEqual(self.rebuilt() % 2, 0, "a start mixed two builds")
@@ -518,8 +518,8 @@ class PlayTest(BrowserTest):
         # A weak signal: the server takes each request and answers none, until the stall ends.
         self.site.stalled = True
         self.open_with_network(True)
-        self.phone.wait_for("the game", lambda: self.phone.evaluate("running && element('cover').hidden"))
-        shown = self.phone.evaluate("performance.now()") / 1000
+        self.phone.wait_for("the game", lambda: self.phone.evaluate("shownAt"))
+        shown = self.phone.evaluate("shownAt") / 1000
         self.wait_for_button("QuickPlayNow")
         front_page = self.phone.evaluate("performance.now()") / 1000
         print(f"On a network that stalls, the game shows {shown:.1f} s and its front page {front_page:.1f} s after "

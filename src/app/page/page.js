@@ -14,6 +14,8 @@ const upright = matchMedia('(orientation: portrait)');
 let game = null;
 let running = false;
 let contextLost = false;
+// When the game's first frame was drawn, in milliseconds from the page's start.
+let shownAt = null;
 
 // From here on, whatever goes wrong ends in a message, never in a cover that stays up.
 addEventListener('error', () => stop(words.crashed));
@@ -310,6 +312,7 @@ function runFrames() {
     const goesOn = game._RunFrame(Math.max(now - last, 0) / 1000);
     last = now;
     element('cover').hidden = true;
+    shownAt ??= performance.now();
     if (goesOn) return;
     running = false;
     stored.then(() => stop(words.goodbye));
