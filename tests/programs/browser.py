@@ -184,7 +184,8 @@ class PageTest(BrowserTest):
         lost, gone = "copy of the game on this site is incomplete", "could not be downloaded. Check your connection"
         faults = [(f"{file} not found", {"missing": {file}}, lost)
                   for file in ("pellumar.data", "pellumar.js", "page.js", "words.js", "page.css")]
-        faults += [("the host's own page for pellumar.data", {"missing": {"pellumar.data"}, "missing_page": True}, lost),
+        faults += [("the host's own page for pellumar.data", {"missing": {"pellumar.data"}, "missing_page": True},
+                    lost),
                    ("the connection lost for pellumar.wasm", {"dropped": {"pellumar.wasm"}}, gone)]
         for fault, host, words in faults:
             with self.subTest(fault):
@@ -353,6 +354,81 @@ class PlayTest(BrowserTest):
         self.assertGreaterEqual(self.look()["shards"], earned)
         self.assertEqual(self.phone.errors, [])
 
+    def earn(self):
+        """Watches an advert for 5 shards, and gives back what the wallet then holds."""
+        self.wait_for_button("LihatIklanUntukTambahSpin")
+        earned = self.look()["shards"] + 5
+        self.press("LihatIklanUntukTambahSpin")
+        self.press("CloseAdvert")
+        self.wait_for_text(str(earned))
+        return earned
+
+    def wait_for_its_turn(self):
+        """Until the tab says that the game plays in another window, and offers a button to play here."""
+        self.wait_for_page_text("The game is open in another window.")
+        button = self.phone.evaluate("(({x, y, width, height}) => [element('again').innerText, x + width / 2, "
+                                     "y + height / 2, height])(element('again').getBoundingClientRect())")
+        self.assertEqual(button[0], "Play here")
+        self.assertGreaterEqual(button[3], 48)
+        self.assertFalse(self.phone.evaluate("running"))
+        return button[1:3]
+
+    def take_turn(self):
+        """Until the game plays in this tab, taken from another tab where that one plays."""
+        offered = "!running && !element('again').hidden && element('message').textContent === words.elsewhere"
+
+        def playing():
+            return "QuickPlayNow" in self.look()["buttons"]
+
+        self.phone.wait_for("the game, or the button to play here", lambda: playing() or self.phone.evaluate(offered))
+        if not playing():
+            self.phone.tap(self.wait_for_its_turn())
+        self.wait_for_button("QuickPlayNow")
+
+    def test_one_window_plays_at_a_time(self):
+        """Every window of the game on a host keeps the same save, so a second tab plays only once the first has stored
+        what it has and stopped, and each takes its turn back from the other."""
+        self.start("probed-site")
+        first = self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        self.earn()
+        second = self.phone.open(self.site.url, beside=True)
+        play_here = self.wait_for_its_turn()
+        self.shot("another_window")
+
+        # The first tab's last store is slow, and the second loads the save only once it is done.
+        self.phone.switch_to(first)
+        self.phone.evaluate("var store = game.syncStorage;"
+                            "game.syncStorage = (load) => new Promise((wait) => setTimeout(wait, 2000)).then(() => "
+                            "store(load))")
+        earned = self.earn()
+        self.phone.switch_to(second)
+        self.phone.tap(play_here)
+        self.wait_for_button("QuickPlayNow")
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        earned = self.earn()
+
+        # In front again, the first tab stands still.
+        self.phone.switch_to(first)
+        play_here = self.wait_for_its_turn()
+        frame = "game._Look(), game.seen.frame"
+        stood_at = self.phone.evaluate(frame)
+        time.sleep(1)
+        self.assertEqual(self.phone.evaluate(frame), stood_at)
+        self.shot("gave_way")
+        self.phone.tap(play_here)
+        self.wait_for_button("QuickPlayNow")
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        self.phone.switch_to(second)
+        self.wait_for_its_turn()
+
+        self.phone.switch_to(first)
+        earned = self.earn()
+        self.phone.call("Page.reload")
+        self.wait_for_button("QuickPlayNow")
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        self.assertEqual(self.phone.errors, [])
+
     def test_it_plays_in_a_sandboxed_frame(self):
         """Where the frame may not reach the worker or storage, reading them throws: the game plays without them. The
         frame's origin is none, so the host must let any origin read the files, as many do."""
@@ -373,8 +449,9 @@ class PlayTest(BrowserTest):
         self.start("site")
         shown = ("[...document.querySelectorAll('#cover > *')].filter((part) => part.checkVisibility())"
                  ".map((part) => part.id || part.localName)")
-        for sandbox, words, parts in (("allow-scripts", "cannot be loaded inside this frame", ["img", "message", "address"]),
-                                      ("", "needs JavaScript", ["img", "message"])):
+        for sandbox, words, parts in (
+                ("allow-scripts", "cannot be loaded inside this frame", ["img", "message", "address"]),
+                ("", "needs JavaScript", ["img", "message"])):
             with self.subTest(sandbox=sandbox):
                 self.site.pages["/portal.html"] = PORTAL.format(sandbox)
                 self.phone.open(self.site.url + "portal.html")
@@ -443,10 +520,17 @@ class PlayTest(BrowserTest):
 
     def open_until_rebuilt(self, rebuilt, url=None, beside=False):
         """Starts online until the build that counts `rebuilt` runs: at the first start, or the next, since a start
-        looks only briefly for a newer build. Each start runs one build whole."""
+        looks only briefly for a newer build. Each start runs one build whole. A start beside the other tabs closes the
+        one before, which would be playing."""
+        tab = None
         for start in range(2):
-            self.open_with_network(True, url=url, beside=beside)
-            self.wait_for_button("QuickPlayNow")
+            if beside and tab:
+                self.phone.close(tab)
+            tab = self.open_with_network(True, url=url, beside=beside)
+            if beside:
+                self.take_turn()
+            else:
+                self.wait_for_button("QuickPlayNow")
             self.assertEqual(self.rebuilt() % 2, 0, "a start mixed two builds")
             if self.rebuilt() == rebuilt:
                 return start + 1
@@ -475,8 +559,8 @@ class PlayTest(BrowserTest):
         self.site.resume()
         self.press_on_page("again")
         self.wait_for_button("AcceptConsent")
-        self.assertEqual([self.site.sent[name] - sent[name] for name in ("pellumar.js", "pellumar.wasm", "pellumar.data")],
-                         [0, 0, data])
+        again = [self.site.sent[name] - sent[name] for name in ("pellumar.js", "pellumar.wasm", "pellumar.data")]
+        self.assertEqual(again, [0, 0, data])
         self.assertEqual(self.phone.errors, [])
 
     def test_a_host_that_lost_a_home_screen_file_still_starts_offline(self):
@@ -498,7 +582,8 @@ class PlayTest(BrowserTest):
         self.site.stops_at = {"pellumar.wasm": 100_000}
         script = (folder / "pellumar.js").stat().st_size
         self.phone.open(self.site.url)
-        self.phone.wait_for("the game's script", lambda: self.site.stopped_at and self.site.sent["pellumar.js"] == script)
+        self.phone.wait_for("the game's script",
+                            lambda: self.site.stopped_at and self.site.sent["pellumar.js"] == script)
         time.sleep(0.5)
         self.phone.open("about:blank")
         rebuild(folder)
@@ -604,6 +689,7 @@ class PlayTest(BrowserTest):
             self.open_until_rebuilt(2, beside=True)
             self.phone.switch_to(loading)
             self.phone.evaluate("self.release?.()")
+            self.phone.tap(self.wait_for_its_turn())
             self.wait_for_button("QuickPlayNow")
             self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 2)
 

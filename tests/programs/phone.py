@@ -282,6 +282,10 @@ class Phone:
         self.call("Page.navigate", url=url)
         return self._tab
 
+    def close(self, tab):
+        self.call("Target.closeTarget", targetId=tab)
+        del self._sessions[tab]
+
     def switch_to(self, tab):
         """Puts the tab in front, and sends it the calls from now on."""
         self._tab = tab

@@ -29,7 +29,7 @@ function stop(message, {canStartAgain = true, address = null} = {}) {
   element('message').textContent = message;
   element('progress').hidden = true;
   element('cover').hidden = false;
-  element('again').hidden = !canStartAgain;
+  Object.assign(element('again'), {hidden: !canStartAgain, textContent: words.again, onclick: () => location.reload()});
   Object.assign(element('address'), {href: address ?? '', textContent: address ?? '', hidden: !address});
 }
 
@@ -235,6 +235,93 @@ function queueStore() {
   stored = stored.then(store).catch(reportBlockedStorage);
 }
 
+// One window at a time
+
+// Every copy of the game on a host keeps its save in the same database, whatever its folder, so two windows (two tabs,
+// or the installed app beside a tab) would each overwrite what the other stored. The lock is the database's, and the
+// window that holds it plays. Another says so and offers to play there; asked, the one playing stores what it has,
+// stops and says the same, and only then lets go, and the one that asked loads the save.
+const TURN = `pellumar ${DATA_FOLDER}`;
+const ASK = 'play here';
+// Kept for the tab's next start: a window that gave way starts again from the save that the other wrote.
+const ASKS_AT_START = 'pellumar asks to play';
+let letGo = null;
+
+// True once this window holds the lock; false at once, with `ifAvailable`, if another window holds it.
+const takeTurn = (options) =>
+  new Promise((resolve, reject) => {
+    const hold = (lock) => {
+      resolve(Boolean(lock));
+      if (lock) return new Promise((done) => (letGo = done));
+    };
+    navigator.locks.request(TURN, options, hold).catch(reject);
+  });
+
+function askedAtStart() {
+  try {
+    const asked = sessionStorage.getItem(ASKS_AT_START) !== null;
+    sessionStorage.removeItem(ASKS_AT_START);
+    return asked;
+  } catch {
+    return false;
+  }
+}
+
+function offerToPlayHere(play) {
+  stop(words.elsewhere);
+  const button = element('again');
+  Object.assign(button, {
+    textContent: words.playHere,
+    onclick: () => {
+      button.hidden = true;
+      play();
+    },
+  });
+}
+
+// Loads the save once this window has its turn: at once if no other window plays, or else once the player has asked to
+// play here (or did so before the page started again) and the other has let go.
+async function loadStorageInTurn() {
+  const asked = askedAtStart();
+  let others = null;
+  let first;
+  try {
+    others = new BroadcastChannel(TURN);
+    first = await takeTurn({ifAvailable: true});
+  } catch {
+    // Without locks, as on plain http from another host or in a frame without an origin, where storage is blocked
+    // anyway, the window plays as if alone.
+    others?.close();
+    return loadStorage();
+  }
+  if (!first) {
+    if (!asked) await new Promise(offerToPlayHere);
+    others.postMessage(ASK);
+    await takeTurn({});
+  }
+  const loading = loadStorage();
+  // Asked while it loads, the window first starts the game, which takes no task, and gives way after.
+  others.onmessage = ({data}) => data === ASK && loading.then(() => setTimeout(giveWay));
+  await loading;
+}
+
+// What is being stored is finished before the window lets go, and before it offers to start again, which would cut a
+// store short: the other window would load what came before.
+async function giveWay() {
+  const release = letGo;
+  if (!release) return;
+  letGo = null;
+  stop(words.elsewhere, {canStartAgain: false});
+  await stored;
+  offerToPlayHere(() => {
+    try {
+      sessionStorage.setItem(ASKS_AT_START, '');
+    } catch {}
+    location.reload();
+  });
+  release();
+}
+
 // Input
 
 const inForeground = () => running && !document.hidden && !upright.matches && !contextLost;
@@ -358,7 +445,7 @@ async function start() {
   } catch {
     return stop(words.crashed);
   }
-  await loadStorage();
+  await loadStorageInTurn();
   fitCanvas();
   game._StartGame();
   running = true;
@@ -369,5 +456,4 @@ async function start() {
 }
 
 element('turn').textContent = words.turn;
-Object.assign(element('again'), {textContent: words.again, onclick: () => location.reload()});
 start().catch(() => stop(words.crashed));

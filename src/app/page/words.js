@@ -14,6 +14,8 @@ const words = (() => {
       crashed: 'Something went wrong, and the game had to stop.',
       goodbye: 'Thanks for playing!',
       again: 'Start again',
+      elsewhere: 'The game is open in another window.',
+      playHere: 'Play here',
     },
     id: {
       turn: 'Putar ponselmu ke samping untuk bermain.',
@@ -26,6 +28,8 @@ const words = (() => {
       crashed: 'Terjadi kesalahan, dan game harus berhenti.',
       goodbye: 'Terima kasih sudah bermain!',
       again: 'Mulai lagi',
+      elsewhere: 'Game ini sedang terbuka di jendela lain.',
+      playHere: 'Main di sini',
     },
     ms: {
       turn: 'Pusingkan telefon anda ke sisi untuk bermain.',
@@ -38,6 +42,8 @@ const words = (() => {
       crashed: 'Berlaku ralat, dan permainan terpaksa berhenti.',
       goodbye: 'Terima kasih kerana bermain!',
       again: 'Mula semula',
+      elsewhere: 'Permainan ini sedang dibuka di tetingkap lain.',
+      playHere: 'Main di sini',
     },
     fil: {
       turn: 'Itagilid ang phone mo para maglaro.',
@@ -50,6 +56,8 @@ const words = (() => {
       crashed: 'Nagkaproblema, kaya huminto ang laro.',
       goodbye: 'Salamat sa paglalaro!',
       again: 'Magsimula ulit',
+      elsewhere: 'Nakabukas ang laro sa ibang window.',
+      playHere: 'Maglaro dito',
     },
     pt: {
       turn: 'Vire o celular de lado para jogar.',
@@ -62,6 +70,8 @@ const words = (() => {
       crashed: 'Algo deu errado e o jogo precisou parar.',
       goodbye: 'Obrigado por jogar!',
       again: 'Começar de novo',
+      elsewhere: 'O jogo está aberto em outra janela.',
+      playHere: 'Jogar aqui',
     },
     de: {
       turn: 'Dreh dein Handy zum Spielen quer.',
@@ -74,6 +84,8 @@ const words = (() => {
       crashed: 'Etwas ist schiefgegangen, das Spiel musste anhalten.',
       goodbye: 'Danke fürs Spielen!',
       again: 'Neu starten',
+      elsewhere: 'Das Spiel ist in einem anderen Fenster geöffnet.',
+      playHere: 'Hier spielen',
     },
   };
   return tables[navigator.language.split('-')[0]] || tables.en;
