@@ -67,7 +67,8 @@ async function keepAll() {
 // length that a host that compresses gives is not the length of the bytes kept.
 async function fill(files) {
   const cache = await caches.open(CACHE);
-  const put = ({name, body, type}) => cache.put(name, new Response(body, {headers: type ? {'Content-Type': type} : {}}));
+  const put = ({name, body, type}) =>
+    cache.put(name, new Response(body, {headers: type ? {'Content-Type': type} : {}}));
   const failed = (await Promise.allSettled(files.filter((file) => !file.kept).map(put))).find(
     ({status}) => status === 'rejected',
   );
