@@ -189,7 +189,8 @@ class PageTest(BrowserTest):
                    ("the connection lost for pellumar.wasm", {"dropped": {"pellumar.wasm"}}, gone)]
         for fault, host, words in faults:
             with self.subTest(fault):
-                self.site.missing, self.site.missing_page, self.site.dropped = set(), False, set()
+                # A phone of its own, which has kept nothing of a start before.
+                self.start("site")
                 for setting, value in host.items():
                     setattr(self.site, setting, value)
                 self.phone.open(self.site.url)
@@ -205,6 +206,8 @@ class PageTest(BrowserTest):
         size = sum((WEB / "site" / name).stat().st_size for name in game_files)
         for compress in ("length", "stream"):
             with self.subTest(compress):
+                # A phone of its own, whose page no worker serves yet.
+                self.start("site")
                 self.site.compress, self.site.rate = compress, 3e6
                 packed = sum(len(piece) for name in game_files for piece, _ in self.site.gzipped(WEB / "site" / name))
                 self.site.sent.clear()
