@@ -2,6 +2,8 @@
 // shut, covers the whole of it on every shape of phone, and again after the phone has changed shape.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "devtools/playtest/autoplayer.hpp"
 #include "fight/battle/state_machine.hpp"
 #include "fight/hud/effects_switch.hpp"
@@ -61,12 +63,16 @@ TEST(ScreenCatchers, CoverEveryShapeOfScreen) {
   }
   ASSERT_THAT(covers, testing::Contains(run.game.mainMenu->_quickplay->_blockingCurtain));
 
+  // Looked at as a finger meets them: in the frame of the change, before anything has followed it, and in
+  // each of the two after, in which the canvases and then what follows them catch up.
   std::map<const Object*, std::vector<IVec2>> uncovered;
   for (const SweptShape& shape : SweptShapes()) {
     run.Resize(shape.size);
-    run.Frames(2);  // the canvases, then what follows them
-    for (const Object* cover : covers) {
-      if (!CoversTheScreen(*cover)) uncovered[cover].push_back(shape.size);
+    std::set<const Object*> gapped;
+    for (int frame = 0; frame < 3; run.Frames(), ++frame) {
+      for (const Object* cover : covers) {
+        if (!CoversTheScreen(*cover) && gapped.insert(cover).second) uncovered[cover].push_back(shape.size);
+      }
     }
   }
   for (const auto& [cover, shapes] : uncovered) {
@@ -84,6 +90,24 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 class PlayNowsCurtain : public testing::TestWithParam<std::tuple<Shape, std::string>> {
  protected:
+  // Each tap in a frame of its own, and what it would open looked for at once, before a second could undo it;
+  // then the battle must go on.
+  void TapUntilTheGateShuts(Vec2 corner) {
+    const bool effects = run.game.vfx->_VFX_on;
+    const Image& gateCover = *run.game.menuGate->touchCover;
+    int taps = 0;
+    for (; !gateCover.catchesTouches && taps < 60 && !HasFailure(); ++taps) {
+      run.Tap(corner);
+      EXPECT_FALSE(run.game.languagePanel->Owner().IsShown()) << "after " << taps + 1 << " taps";
+      EXPECT_FALSE(run.game.localAdverts->screen->Owner().IsShown()) << "after " << taps + 1 << " taps";
+      EXPECT_EQ(run.game.vfx->_VFX_on, effects) << "after " << taps + 1 << " taps";
+    }
+    EXPECT_GT(taps, 0) << "the gate shut before the button could be tapped";
+
+    EXPECT_TRUE(Autoplayer(run, Skill::Perfect).PlayUntil(Phase::Attack));
+    EXPECT_FALSE(run.game.languagePanel->Owner().IsShown());
+  }
+
   Playtest run;
 };
 
@@ -101,22 +125,28 @@ TEST_P(PlayNowsCurtain, HoldsBackTheCornerButtonsAfterTheScreenHasChangedShape) 
   run.Resize(shape.size);
   ASSERT_TRUE(run.WaitUntil([&] { return FindButton(button).has_value(); }, 60));
   const Vec2 corner = *FindButton(button);
-  const bool effects = run.game.vfx->_VFX_on;
 
-  // Each tap in a frame of its own, and what it would open looked for at once, before a second could undo it.
   ASSERT_TRUE(run.Press("QuickPlayNow", 0));
-  const Image& gateCover = *run.game.menuGate->touchCover;
-  int taps = 0;
-  for (; !gateCover.catchesTouches && taps < 60 && !HasFailure(); ++taps) {
-    run.Tap(corner);
-    EXPECT_FALSE(run.game.languagePanel->Owner().IsShown()) << "after " << taps + 1 << " taps";
-    EXPECT_FALSE(run.game.localAdverts->screen->Owner().IsShown()) << "after " << taps + 1 << " taps";
-    EXPECT_EQ(run.game.vfx->_VFX_on, effects) << "after " << taps + 1 << " taps";
-  }
-  EXPECT_GT(taps, 0) << "the gate shut before the button could be tapped";
+  TapUntilTheGateShuts(corner);
+}
 
-  EXPECT_TRUE(Autoplayer(run, Skill::Perfect).PlayUntil(Phase::Attack));
-  EXPECT_FALSE(run.game.languagePanel->Owner().IsShown());
+// Or the phone changes shape while the curtain is up, and the finger comes down in the frame of the change or
+// in one after it.
+TEST_P(PlayNowsCurtain, HoldsBackTheCornerButtonsWhileTheScreenChangesShape) {
+  const auto [shape, button] = GetParam();
+  ASSERT_TRUE(ReachFrontPage(run));
+  // Where the button lies on the new shape, seen before a return to the first.
+  const IVec2 first = ScreenSize();
+  run.Resize(shape.size);
+  run.Frames(3);
+  ASSERT_TRUE(run.WaitUntil([&] { return FindButton(button).has_value(); }, 60));
+  const Vec2 corner = *FindButton(button);
+  run.Resize(first);
+  run.Frames(3);
+
+  ASSERT_TRUE(run.Press("QuickPlayNow", 0));
+  run.Resize(shape.size);
+  TapUntilTheGateShuts(corner);
 }
 
 // A folding phone opened, and its cover screen held sideways, after a start at 16:9; the language button,

@@ -4,6 +4,11 @@
 
 namespace pellumar {
 
-void FullScreenButtonScript::FitTo(Vec2 canvas) { Owner().Get<UiRect>().size = {canvas.x, canvas.y + 300}; }
+void FullScreenButtonScript::OnCreate() {
+  UiRect& rect = Owner().Get<UiRect>();
+  rect.anchorMin = anchor::kBottomLeft;
+  rect.anchorMax = anchor::kTopRight;
+  rect.size = {0, 300};
+}
 
 }  // namespace pellumar

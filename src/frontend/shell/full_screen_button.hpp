@@ -1,12 +1,14 @@
-// Keeps its rectangle over the whole canvas, and 300 units taller, at every size that the screen takes.
+// Keeps its rectangle over the whole canvas, and 300 units taller, at every size that the screen takes. It
+// stretches with the canvas, so it covers a new shape from the first frame of it, before the canvas has been
+// measured again.
 #pragma once
 
-#include "localisation/ui_utils/canvas_follower.hpp"
+#include "platform/scene/component.hpp"
 
 namespace pellumar {
 
-class FullScreenButtonScript : public CanvasFollower {
-  void FitTo(Vec2 canvas) override;
+class FullScreenButtonScript : public Component {
+  void OnCreate() override;
 };
 
 }  // namespace pellumar
