@@ -19,6 +19,13 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
 fail() { echo "FAILED: $1" >&2 && exit 1; }
 
+# refuses MESSAGE COMMAND...
+refuses() {
+  local output
+  output=$(timeout 60 "${@:2}" 2>&1) && fail "it started although: $1"
+  [[ $(tail -n 1 <<<"$output") == "Pellumar cannot run: "*"$1"* ]] || fail "expected \"$1\", got: $output"
+}
+
 # It opens its window, survives a resize, reaches the menu (which saves a first run) and quits when asked.
 build/pellumar &
 game=$!
@@ -29,15 +36,11 @@ for _ in $(seq 120); do
   [[ -f $XDG_DATA_HOME/pellumar/preferences.json ]] || sleep 0.5
 done
 [[ -f $XDG_DATA_HOME/pellumar/preferences.json ]] || fail "a first run stored no preferences"
+# It keeps its folder to itself while it plays.
+refuses "$XDG_DATA_HOME/pellumar is in use by another game that is running" \
+  build/pellumar-playtest --data "$XDG_DATA_HOME/pellumar" <<<"wait 1"
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly"
-
-# refuses MESSAGE COMMAND...
-refuses() {
-  local output
-  output=$(timeout 60 "${@:2}" 2>&1) && fail "it started although: $1"
-  [[ $(tail -n 1 <<<"$output") == "Pellumar cannot run: "*"$1"* ]] || fail "expected \"$1\", got: $output"
-}
 
 refuses "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 build/pellumar
 
