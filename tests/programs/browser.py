@@ -492,10 +492,13 @@ class PlayTest(BrowserTest):
         self.press("AcceptConsent")
         self.wait_for_button("QuickPlayNow")
         self.wait_until_kept()
-        # The consent is stored for the host, so the trial does not ask again.
+        # The consent is stored for the host, so the trial does not ask again. Until the trial's own worker keeps it,
+        # the release's serves it, and lets its requests through: the trial's first start still moves each byte once.
+        self.site.sent.clear()
         self.open_with_network(True, url=urls["trial"])
         self.wait_for_button("QuickPlayNow")
         self.wait_until_kept()
+        self.assertLessEqual(self.site.sent["all"], 1.1 * sum(file.stat().st_size for file in trial.iterdir()))
 
         def both_play_offline(rebuilt):
             for copy, url in urls.items():

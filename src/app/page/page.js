@@ -148,8 +148,12 @@ const workers = (() => {
   }
 })();
 
+// A copy of the game in a folder inside another's is served by the other's worker, which lets its requests through,
+// until a worker of its own keeps it.
+const ownWorker = workers?.controller?.scriptURL === new URL('offline.js', document.baseURI).href;
+
 async function newerBuildTookOver() {
-  if (!workers?.controller) return false;
+  if (!ownWorker) return false;
   const late = new Promise((resolve) => setTimeout(resolve, LONGEST_WAIT_MS, 'late'));
   const registration = await workers.getRegistration();
   // A newer build that an earlier start kept whole is taken whatever the network does now.
@@ -174,9 +178,9 @@ workers?.addEventListener('message', (event) => event.data === 'kept build dropp
 
 // A first start hands what it has downloaded to the worker, which keeps the build for later starts: it finds the files
 // in the cache of that build, checks each one and downloads only what is not there, so that each byte comes once. A
-// start that ended before the game, as when the download stalled, finds there what came whole. A page that a worker
-// serves has nothing to hand over.
-const handsOver = Boolean(workers && !workers.controller && self.caches);
+// start that ended before the game, as when the download stalled, finds there what came whole. A page that this copy's
+// worker serves has nothing to hand over.
+const handsOver = Boolean(workers && !ownWorker && self.caches);
 const handedOver = [];
 
 // As the worker names it.
