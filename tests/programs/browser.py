@@ -559,7 +559,9 @@ class PlayTest(BrowserTest):
         self.site.stops_at = {"pellumar.data": data // 2}
         self.phone.open(self.site.url)
         self.wait_for_page_text("The download has stopped. Check your connection.")
-        print(f"The message came {time.monotonic() - self.site.stopped_at:.1f} s after the download stopped.")
+        waited = time.monotonic() - self.site.stopped_at
+        print(f"The message came {waited:.1f} s after the download stopped.")
+        self.assertLess(waited, 30)
         self.shot("stalled")
         sent = self.site.sent.copy()
         self.site.resume()
