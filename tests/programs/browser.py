@@ -350,9 +350,7 @@ class PlayTest(BrowserTest):
         self.wait_for_page_text("Neu starten")
         self.shot("quit")
 
-        again = self.phone.evaluate("(({x, y, width, height}) => [x + width / 2, y + height / 2])"
-                                    "(element('again').getBoundingClientRect())")
-        self.phone.tap(again)
+        self.press_on_page("again")
         self.wait_for_button("QuickPlayNow")
         self.assertGreaterEqual(self.look()["shards"], earned)
         self.assertEqual(self.phone.errors, [])

@@ -64,10 +64,11 @@ class Site(http.server.ThreadingHTTPServer):
                         else:
                             self.send_error(404)
                         return
-                    self.directory, self.path = str(folder), "/" + (self.name or "index.html")
+                    file = self.name or "index.html"
                     if server.compress:
-                        self.send_compressed(folder / (self.name or "index.html"))
+                        self.send_compressed(folder / file)
                     else:
+                        self.directory, self.path = str(folder), "/" + file
                         super().do_GET()
                     return
             self.send_error(404)
@@ -91,7 +92,7 @@ class Site(http.server.ThreadingHTTPServer):
         def send_pieces(self, pieces):
             """Sends pieces of what is sent, each with the size of the file's bytes that it holds."""
             server, sent = self.server, 0
-            stop = server.stops_at.get(getattr(self, "name", None))
+            stop = server.stops_at.get(self.name)
             for piece, unpacked in pieces:
                 if stop is not None and sent + len(piece) >= stop:
                     piece, unpacked = piece[:stop - sent], 0
@@ -270,8 +271,7 @@ class Phone:
         self._tab = self.call("Target.createTarget", url="about:blank")["targetId"]
         self._frame = None
         for tab in old_tabs:
-            self.call("Target.closeTarget", targetId=tab)
-            del self._sessions[tab]
+            self.close(tab)
         self._sessions[self._tab] = self.call("Target.attachToTarget", targetId=self._tab, flatten=True)["sessionId"]
         self.call("Runtime.enable")
         self.call("Page.enable")

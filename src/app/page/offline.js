@@ -23,9 +23,9 @@ async function keepAll() {
   const isOfBuild = async (body, digest) => hex(await crypto.subtle.digest('SHA-256', body)) === digest;
   const fetchOne = async ([name, digest]) => {
     const brought = await caches.match(name, {cacheName: CACHE});
-    const body = await brought?.arrayBuffer();
-    if (body && (await isOfBuild(body, digest)))
-      return {name, body, type: brought.headers.get('content-type'), kept: true};
+    const broughtBody = await brought?.arrayBuffer();
+    if (broughtBody && (await isOfBuild(broughtBody, digest)))
+      return {name, body: broughtBody, type: brought.headers.get('content-type'), kept: true};
     try {
       const response = await fetch(name, {cache: 'no-cache'});
       const body = await response.arrayBuffer();

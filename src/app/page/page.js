@@ -8,6 +8,8 @@ const DATA_FOLDER = '/data';
 const MOST_PIXELS = 1920 * 900;
 
 const element = (id) => document.getElementById(id);
+// This copy of the game's folder: the address that it gives, and what its worker and kept builds are named for.
+const folder = new URL('.', document.baseURI).href;
 const canvas = element('screen');
 const upright = matchMedia('(orientation: portrait)');
 
@@ -36,7 +38,7 @@ function stop(message, {canStartAgain = true, address = null} = {}) {
 async function stopForDownload(error) {
   const reason = await whyNotDownloaded(error);
   if (reason !== 'inFrame') return stop(words[reason]);
-  stop(words.inFrame, {canStartAgain: false, address: new URL('.', document.baseURI).href});
+  stop(words.inFrame, {canStartAgain: false, address: folder});
 }
 
 // Downloading
@@ -150,7 +152,7 @@ const workers = (() => {
 
 // A copy of the game in a folder inside another's is served by the other's worker, which lets its requests through,
 // until a worker of its own keeps it.
-const ownWorker = workers?.controller?.scriptURL === new URL('offline.js', document.baseURI).href;
+const ownWorker = workers?.controller?.scriptURL === `${folder}offline.js`;
 
 async function newerBuildTookOver() {
   if (!ownWorker) return false;
@@ -184,7 +186,7 @@ const handsOver = Boolean(workers && !ownWorker && self.caches);
 const handedOver = [];
 
 // As the worker names it.
-const cacheName = (build) => `pellumar-${build.build} ${new URL('.', document.baseURI).href}`;
+const cacheName = (build) => `pellumar-${build.build} ${folder}`;
 
 function handOver(build, name, body, type) {
   if (!handsOver) return;
@@ -432,7 +434,7 @@ async function start() {
   // page says what went wrong, alone.
   if (getComputedStyle(element('cover')).position !== 'fixed') {
     for (const part of [canvas, element('upright'), element('cover').querySelector('img')]) part.hidden = true;
-    return stopForDownload(failure((await hostAnswers('page.css')) ? 'incomplete' : 'noDownload'));
+    return stop((await hostAnswers('page.css')) ? words.incomplete : words.noDownload);
   }
   if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, {canStartAgain: false});
   if (await newerBuildTookOver().catch(() => false)) return location.reload();
