@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localisation/ui_utils/screen_size.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/sound.hpp"
 
@@ -69,7 +70,10 @@ float GateScale(Vec2 canvas, Vec2 doorSize) {
 }
 
 // The scale moves the doors as well as sizing them, since the doors' clips move them by their own width.
-void GateImageScaler::FitTo(Vec2 canvas) {
+void GateImageScaler::Fit() {
+  const Vec2 canvas{ScreenSizeManagers::XX, ScreenSizeManagers::YY};
+  if (!ScreenSizeManagers::GateSizeAcquired || canvas == fitted_) return;
+  fitted_ = canvas;
   const float scale = GateScale(canvas, doorSize);
   Owner().local.scale = {scale, scale, 1};
 }

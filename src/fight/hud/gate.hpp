@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "localisation/ui_utils/canvas_follower.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace pellumar {
@@ -43,13 +42,18 @@ class GateControllerScript : public Component {
 // 4:3; larger on the wide cover screens of folding phones and on the near square ones opened.
 float GateScale(Vec2 canvas, Vec2 doorSize);
 
-// Fits the doors under it to the canvas.
-class GateImageScaler : public CanvasFollower {
+// Fits the doors under it to the canvas once its size is known, and again whenever that changes, as when a
+// folding phone is opened or shut while the game runs.
+class GateImageScaler : public Component {
  public:
   Vec2 doorSize{0};  // of one door, at a scale of 1
 
  private:
-  void FitTo(Vec2 canvas) override;
+  void OnEnable() override { Fit(); }
+  void Update() override { Fit(); }
+  void Fit();
+
+  Vec2 fitted_{0};
 };
 
 }  // namespace pellumar
