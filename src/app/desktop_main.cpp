@@ -18,6 +18,13 @@ int main() {
         "Close that game first, then start Pellumar again.");
     Fatal("{} is in use by another game that is running", folder);
   }
+  if (!lock.Unopenable().empty()) {
+    SdlHost::ShowMessage(
+        fmt::format("Pellumar cannot tell whether another game is using this player's progress:\n{}.\n"
+                    "Delete that file while no game is running, then start Pellumar again.",
+                    lock.Unopenable()));
+    Fatal("{}", lock.Unopenable());
+  }
 
   SdlHost host;
   Engine engine(host, {.dataFolder = folder, .seed = std::random_device{}(), .live = true});

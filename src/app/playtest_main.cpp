@@ -53,8 +53,10 @@ bool InputIsWaiting() {
 void Serve(const PlaytestOptions& options) {
   // A temporary folder is this run's own.
   std::optional<FolderLock> lock;
-  if (!options.dataFolder.empty() && lock.emplace(options.dataFolder).InUse()) {
-    Fatal("{} is in use by another game that is running", options.dataFolder);
+  if (!options.dataFolder.empty()) {
+    if (lock.emplace(options.dataFolder).InUse())
+      Fatal("{} is in use by another game that is running", options.dataFolder);
+    if (!lock->Unopenable().empty()) Fatal("{}", lock->Unopenable());
   }
   Playtest playtest(options);
   for (std::string line;;) {

@@ -9,6 +9,7 @@
 
 #include "devtools/monkey/child_process.hpp"
 #include "devtools/playtest/temporary_folder.hpp"
+#include "support/another_user.hpp"
 
 namespace pellumar {
 namespace {
@@ -31,6 +32,13 @@ class FolderLockTest : public testing::Test {
     close(taken[0]);
     EXPECT_EQ(answer, 'y') << "the holder found the folder in use";
     return holder;
+  }
+
+  // A lock file that the player may not write, as one made by a start as another user.
+  void LeaveLockFile(std::filesystem::perms mode) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/.lock").close();
+    std::filesystem::permissions(folder + "/.lock", mode);
   }
 
   TemporaryFolder temporary;
@@ -61,6 +69,42 @@ TEST_F(FolderLockTest, AKilledHolderLeavesTheFolderFreeAtOnce) {
 TEST_F(FolderLockTest, AFolderThatCannotHoldTheLockCountsAsFree) {
   std::ofstream(folder) << "a file is in the way";
   EXPECT_FALSE(FolderLock(folder).InUse());
+}
+
+// Locking asks for no write access to the file.
+TEST_F(FolderLockTest, ALockFileThatMayOnlyBeReadStillLocks) {
+  using std::filesystem::perms;
+  LeaveLockFile(perms::owner_read | perms::group_read | perms::others_read);
+  {
+    std::unique_ptr<ChildProcess> holder = Holder();
+    const AnotherUser player(temporary.Path());
+    EXPECT_TRUE(FolderLock(folder).InUse());
+  }
+  const AnotherUser player(temporary.Path());
+  const FolderLock lock(folder);
+  EXPECT_FALSE(lock.InUse());
+  EXPECT_EQ(lock.Unopenable(), "");
+  EXPECT_TRUE(FolderLock(folder).InUse());
+}
+
+TEST_F(FolderLockTest, ALockFileThatCannotBeOpenedKeepsTheGameOffAndIsNamed) {
+  LeaveLockFile(std::filesystem::perms::none);
+  const AnotherUser player(temporary.Path());
+  const FolderLock lock(folder);
+  EXPECT_EQ(lock.Unopenable(), folder + "/.lock cannot be opened: Permission denied");
+}
+
+// Where no lock file can be made, the game's own files cannot be written either, so none is lost.
+TEST_F(FolderLockTest, AFolderThatCanOnlyBeReadHasNoLockFileAndPlays) {
+  using std::filesystem::perms;
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                           perms::group_exec | perms::others_read | perms::others_exec);
+  const AnotherUser player(temporary.Path());
+  const FolderLock lock(folder);
+  EXPECT_FALSE(lock.InUse());
+  EXPECT_EQ(lock.Unopenable(), "");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/.lock"));
 }
 
 }  // namespace

@@ -44,30 +44,41 @@ wait $game || fail "the game did not quit cleanly"
 
 refuses "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 build/pellumar
 
+# hold FOLDER [AS...]: a game that plays on the folder until the commands on descriptor 3 end.
+hold() {
+  rm -f "$scratch/commands" "$scratch/answers"
+  mkfifo "$scratch/commands"
+  "${@:2}" build/pellumar-playtest --data "$1" <"$scratch/commands" >"$scratch/answers" 2>/dev/null &
+  holder=$!
+  exec 3>"$scratch/commands"
+  echo "wait 1" >&3
+  for _ in $(seq 600); do
+    [[ -s $scratch/answers ]] || sleep 0.1
+  done
+  [[ $(cat "$scratch/answers") == '{"ok":true}' ]] || fail "the first game did not play on $1"
+}
+
+# A message window of a game that refuses to start, once it shows. It names itself in a way that xdotool cannot
+# read.
+message_window() {
+  for _ in $(seq 600); do
+    message=$(xwininfo -root -tree | awk '$2 == "\"Pellumar\":" { print $1 }')
+    [[ $message ]] && break || sleep 0.1
+  done
+  [[ $message ]] || fail "a game that cannot play showed no message"
+  [[ $(xwininfo -id "$message") != *"Width: 1280"* ]] || fail "a game that cannot play opened its own window"
+}
+
 # One game at a time plays on a data folder. A second one says so and stores nothing, and a killed one leaves the
 # folder free for the next start at once.
 folder=$XDG_DATA_HOME/pellumar
-mkfifo "$scratch/commands"
-build/pellumar-playtest --data "$folder" <"$scratch/commands" >"$scratch/answers" 2>/dev/null &
-holder=$!
-exec 3>"$scratch/commands"
-echo "wait 1" >&3
-for _ in $(seq 600); do
-  [[ -s $scratch/answers ]] || sleep 0.1
-done
-[[ $(cat "$scratch/answers") == '{"ok":true}' ]] || fail "the first game did not play"
+hold "$folder"
 listing() { find "$folder" -printf '%P %s %T@\n' | sort; }
 before=$(listing)
 refuses "$folder is in use by another game that is running" build/pellumar-playtest --data "$folder" <<<"wait 1"
 build/pellumar 2>"$scratch/second.log" &
 second=$!
-# The message window names itself in a way that xdotool cannot read.
-for _ in $(seq 600); do
-  message=$(xwininfo -root -tree | awk '$2 == "\"Pellumar\":" { print $1 }')
-  [[ $message ]] && break || sleep 0.1
-done
-[[ $message ]] || fail "a second game showed no message"
-[[ $(xwininfo -id "$message") != *"Width: 1280"* ]] || fail "a second game opened its own window"
+message_window
 xdotool windowfocus --sync "$message" key Return
 wait $second && fail "a second game quit as if it had played"
 [[ $(tail -n 1 "$scratch/second.log") == *"$folder is in use by another game that is running" ]] ||
@@ -81,6 +92,45 @@ answer=$(timeout 60 build/pellumar-playtest --data "$folder" <<<"wait 0" 2>/dev/
 [[ $answer == '{"ok":true}' ]] || fail "a start after a kill answered: $answer"
 echo "The start after a kill played at once: it answered $((($(date +%s%N) - killed) / 1000000)) ms after the kill."
 exec 3>&-
+
+# The lock holds whatever the owner or mode of its file, as one left by a start as another user. Root passes
+# every check of a mode, so run as root the games play as nobody, and root's files are another user's.
+player=()
+if ((EUID == 0)); then
+  player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env XAUTHORITY="$scratch/xauthority")
+  cp "$XAUTHORITY" "$scratch/xauthority"
+  chmod 644 "$scratch/xauthority"
+fi
+chmod 755 "$scratch"
+theirs=$scratch/theirs/pellumar
+mkdir -p -m 755 "$theirs"
+((EUID)) || chown nobody "$theirs"
+touch "$theirs/.lock"
+chmod 444 "$theirs/.lock"
+# One that the player may read but not write still keeps a second game off.
+hold "$theirs" "${player[@]}"
+refuses "$theirs is in use by another game that is running" \
+  "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 1"
+kill -KILL $holder
+wait $holder 2>/dev/null || true
+exec 3>&-
+# One that cannot be opened keeps every game off, and is named.
+chmod 000 "$theirs/.lock"
+refuses "$theirs/.lock cannot be opened: Permission denied" \
+  "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 1"
+"${player[@]}" env XDG_DATA_HOME="$scratch/theirs" build/pellumar 2>"$scratch/shut.log" &
+shut=$!
+message_window
+xdotool windowfocus --sync "$message" key Return
+wait $shut && fail "a game whose lock cannot be opened quit as if it had played"
+[[ $(tail -n 1 "$scratch/shut.log") == *"$theirs/.lock cannot be opened: Permission denied" ]] ||
+  fail "a game whose lock cannot be opened said: $(cat "$scratch/shut.log")"
+# A folder that can only be read holds no lock file, and nothing of any game's either: it plays.
+rm "$theirs/.lock"
+chmod 555 "$theirs"
+answer=$(timeout 60 "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 0" 2>/dev/null) ||
+  fail "no start on a folder that can only be read"
+[[ $answer == '{"ok":true}' ]] || fail "a start on a folder that can only be read answered: $answer"
 
 mkdir "$scratch/game"
 cp -rL build/pellumar build/assets build/fonts "$scratch/game"

@@ -9,8 +9,8 @@ namespace pellumar {
 
 class FolderLock {
  public:
-  // Makes the folder if need be. A folder that cannot hold the lock is logged and counts as free: nothing
-  // could be stored in it either.
+  // Makes the folder if need be. A folder that cannot hold the lock file is logged and counts as free:
+  // nothing could be stored in it either.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -18,10 +18,14 @@ class FolderLock {
 
   // Another process holds the folder. This one must then neither read nor write it.
   bool InUse() const { return inUse_; }
+  // Why the lock file, which is there, cannot be opened, as when another user's game made it; empty if it
+  // can. Whether a game holds the folder then cannot be told, so this one must keep off it as well.
+  const std::string& Unopenable() const { return unopenable_; }
 
  private:
   int file_ = -1;
   bool inUse_ = false;
+  std::string unopenable_;
 };
 
 }  // namespace pellumar
