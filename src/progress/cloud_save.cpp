@@ -23,7 +23,7 @@ void SavingUtilities::LoadCloudData() {
     OpenSavedGame(Purpose::Loading);
     SetStatus("LOAD SUCCESS");
   } else {
-    OfferRetry(Purpose::Loading);
+    OfferRetry(Purpose::Loading, CloudStatus::Unreachable);
     SetStatus("LOAD ERROR");
     LoadFailed();
     LoadGameDataFromTallybook();
@@ -56,7 +56,7 @@ void SavingUtilities::OnSavedGameOpened(CloudStatus status, const SaveSlot& game
     SetStatus("REQUEST SUCCESS");
     return purpose == Purpose::Saving && slotIsMerged_ ? CloudSaveGame(game) : CloudLoadGame(game, purpose);
   }
-  OfferRetry(purpose);
+  OfferRetry(purpose, status);
   if (purpose == Purpose::Saving) {
     SetStatus("ERROR NO 3-m");
   } else {
@@ -77,7 +77,7 @@ void SavingUtilities::OnSavedGameDataRead(CloudStatus status, const std::string&
                                           Purpose purpose) {
   if (status != CloudStatus::Done) {
     if (purpose == Purpose::Loading) LoadFailed();
-    return OfferRetry(purpose);
+    return OfferRetry(purpose, status);
   }
   SetStatus("DATA READING");
   const bool slotWasEmpty = !MergeCloudBytes(bytes);
@@ -132,7 +132,7 @@ void SavingUtilities::CloudSaveGame(const SaveSlot& game) {
 }
 
 void SavingUtilities::OnSavedGameDataWritten(CloudStatus status) {
-  if (status != CloudStatus::Done) return OfferRetry(Purpose::Saving);
+  if (status != CloudStatus::Done) return OfferRetry(Purpose::Saving, status);
   ShardWallet::_waitForSave = false;
   isCloudDataLoaded = true;
 }
@@ -142,7 +142,8 @@ const std::string& SavingUtilities::GameDataToString() {
   return _jsonDataSent;
 }
 
-void SavingUtilities::OfferRetry(Purpose purpose) {
+void SavingUtilities::OfferRetry(Purpose purpose, CloudStatus status) {
+  if (purpose == Purpose::Saving) saveFault_ = status;
   if (purpose != Purpose::Saving) {
     if (_cloudsavenotif) _cloudsavenotif->_showRetryButton->Show();
   } else if (BuyWithShardScript::buyResultSuccess) {

@@ -58,6 +58,8 @@ class SavingUtilities : public Component {
   // What the cloud's load has come to in this run. The data on the device is often ready first.
   enum class CloudLoad { Waiting, Read, Failed };
   CloudLoad CloudLoadOutcome() const { return cloudLoad_; }
+  // What the last save that failed came to, for its retry page.
+  CloudStatus SaveFault() const { return saveFault_; }
 
  private:
   // Each request carries its own, since a load and a save may be under way together.
@@ -83,13 +85,14 @@ class SavingUtilities : public Component {
   void CloudSaveGame(const SaveSlot& game);
   void OnSavedGameDataWritten(CloudStatus status);
   const std::string& GameDataToString();
-  void OfferRetry(Purpose purpose);
+  void OfferRetry(Purpose purpose, CloudStatus status);
   void LoadFailed();
   void SetStatus(std::string text);
 
   bool recordIsLive_ = false;  // from then on the preferences can only be as new as the record
   bool slotIsMerged_ = false;  // until then a commit could overwrite another device's progress
   CloudLoad cloudLoad_ = CloudLoad::Waiting;
+  CloudStatus saveFault_ = CloudStatus::Unreachable;
 };
 
 }  // namespace pellumar

@@ -33,6 +33,7 @@ class SavingUtilities;
 class ScreenSizeManagers;
 class SelectionScript;
 class SoftLoaderScript;
+class StorageNotice;
 class StaticScript;
 class TovraneSave;
 class UserLanguageScript;
@@ -86,6 +87,7 @@ struct GameScene {
   BrolvexAds* advertManager = nullptr;
   CloudSaveNotificationScript* saveNotice = nullptr;  // destroys itself: bind it to a `Handle`
   BuyWithShardScript* shardDialog = nullptr;
+  StorageNotice* storageNotice = nullptr;
 
   // The providers of the platform's services.
   LocalSavedGames* localCloud = nullptr;

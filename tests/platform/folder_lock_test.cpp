@@ -36,9 +36,15 @@ class FolderLockTest : public testing::Test {
 
   // A lock file that the player may not write, as one made by a start as another user.
   void LeaveLockFile(std::filesystem::perms mode) {
+    LetOthersIn();
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/.lock").close();
     std::filesystem::permissions(folder + "/.lock", mode);
+  }
+
+  void LetOthersIn() {
+    using std::filesystem::perms;
+    std::filesystem::permissions(temporary.Path(), perms::owner_all | perms::group_exec | perms::others_exec);
   }
 
   TemporaryFolder temporary;
@@ -77,10 +83,10 @@ TEST_F(FolderLockTest, ALockFileThatMayOnlyBeReadStillLocks) {
   LeaveLockFile(perms::owner_read | perms::group_read | perms::others_read);
   {
     std::unique_ptr<ChildProcess> holder = Holder();
-    const AnotherUser player(temporary.Path());
+    const AnotherUser player;
     EXPECT_TRUE(FolderLock(folder).InUse());
   }
-  const AnotherUser player(temporary.Path());
+  const AnotherUser player;
   const FolderLock lock(folder);
   EXPECT_FALSE(lock.InUse());
   EXPECT_EQ(lock.Unopenable(), "");
@@ -89,7 +95,7 @@ TEST_F(FolderLockTest, ALockFileThatMayOnlyBeReadStillLocks) {
 
 TEST_F(FolderLockTest, ALockFileThatCannotBeOpenedKeepsTheGameOffAndIsNamed) {
   LeaveLockFile(std::filesystem::perms::none);
-  const AnotherUser player(temporary.Path());
+  const AnotherUser player;
   const FolderLock lock(folder);
   EXPECT_EQ(lock.Unopenable(), folder + "/.lock cannot be opened: Permission denied");
 }
@@ -97,10 +103,11 @@ TEST_F(FolderLockTest, ALockFileThatCannotBeOpenedKeepsTheGameOffAndIsNamed) {
 // Where no lock file can be made, the game's own files cannot be written either, so none is lost.
 TEST_F(FolderLockTest, AFolderThatCanOnlyBeReadHasNoLockFileAndPlays) {
   using std::filesystem::perms;
+  LetOthersIn();
   std::filesystem::create_directories(folder);
   std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
                                            perms::group_exec | perms::others_read | perms::others_exec);
-  const AnotherUser player(temporary.Path());
+  const AnotherUser player;
   const FolderLock lock(folder);
   EXPECT_FALSE(lock.InUse());
   EXPECT_EQ(lock.Unopenable(), "");

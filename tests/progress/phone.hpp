@@ -44,6 +44,7 @@ class Phone {
     DataFolder(folder_.Path()).Write(name, bytes);
   }
   const SaveRecord& Record() const { return *run_->game.saveRecord; }
+  const std::string& Folder() const { return folder_.Path(); }
 
  private:
   TemporaryFolder folder_;

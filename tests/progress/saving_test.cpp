@@ -3,6 +3,9 @@
 #include "localisation/text_store.hpp"
 #include "progress/cloud_record.hpp"
 #include "progress/phone.hpp"
+#include "progress/storage_notice.hpp"
+#include "support/another_user.hpp"
+#include "support/screen_sweep.hpp"
 
 namespace pellumar {
 namespace {
@@ -254,6 +257,49 @@ TEST_F(Saving, ARetryThatFailsDuringABattleLeavesTheBattleAlone) {
   ASSERT_TRUE(run.Press("ToFrontAgain"));
   EXPECT_TRUE(run.Press("CancelSave", 8));
   EXPECT_TRUE(run.Press("QuickPlayNow", 5));
+}
+
+// As a disk mounted read-only, or a folder that another user's start has made: the game can read all of it,
+// and write nothing.
+void MakeReadOnly(const std::string& folder) {
+  using std::filesystem::perms;
+  constexpr perms kRead = perms::owner_read | perms::group_read | perms::others_read;
+  constexpr perms kSearch = perms::owner_exec | perms::group_exec | perms::others_exec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::filesystem::permissions(entry.path(), entry.is_directory() ? kRead | kSearch : kRead);
+  }
+  std::filesystem::permissions(folder, kRead | kSearch);
+}
+
+TEST_F(Saving, AFolderThatKeepsNothingSaysSoWithoutCoveringAButtonAndTriesAgain) {
+  constexpr std::string_view kNotKept = "Your progress can't be kept on this device.";
+  ASSERT_TRUE(ReachFrontPage(Launch()));
+  EXPECT_FALSE(ReadScreen().HasText(kNotKept));
+  Quit();
+  const std::string slot = File(kSlot);
+  MakeReadOnly(Folder());
+  std::optional<AnotherUser> player(std::in_place);
+
+  Playtest& run = Launch();
+  ASSERT_TRUE(ReachFrontPage(run));
+  ASSERT_TRUE(run.Press("QuickPlayNow"));
+  EXPECT_EQ(Autoplayer(run, Skill::Perfect).Play().result, FightResult::Win);
+  ASSERT_TRUE(run.Press("ToFrontAgain"));
+  ASSERT_TRUE(run.WaitUntil([] { return FindButton("CancelSave").has_value(); }, 8));
+  EXPECT_TRUE(ReadScreen().HasText("Your progress could not be saved on this device"));
+  EXPECT_FALSE(ReadScreen().HasText("internet"));
+  ASSERT_TRUE(run.Press("CancelSave"));
+  ASSERT_TRUE(run.WaitUntil([] { return FindButton("QuickPlayNow").has_value(); }, 5));
+  EXPECT_TRUE(ReadScreen().HasText(kNotKept));
+  ScreenSweep(run).Check("the front page under the storage notice");
+
+  // It goes by itself, and the game goes on trying; once the folder takes a write, what was earned is kept.
+  EXPECT_TRUE(run.WaitUntil([&] { return !ReadScreen().HasText(kNotKept); }, StorageNotice::kShowing + 1));
+  EXPECT_EQ(File(kSlot), slot);
+  const int earned = Record().TotalSpin;
+  player.reset();
+  run.Wait(2.5f);
+  EXPECT_EQ(Preferences(PlayerData()).GetInt("TotalSpin"), earned);
 }
 
 TEST_F(Saving, BeingSignedOutDuringASaveEndsItsWait) {

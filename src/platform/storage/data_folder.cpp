@@ -74,11 +74,13 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
 
   if (WriteThrough(fresh, bytes) && Allows(Step::KeepPrevious) &&
       (!Exists(path) || Rename(path, path + kPrevious)) && Allows(Step::Replace) && Rename(fresh, path)) {
+    failing_ = false;
     if (onWritten) onWritten();
     return true;
   }
   Log("{} could not be written: {}", path, std::strerror(errno));
   unlink(fresh.c_str());
+  failing_ = true;
   return false;
 }
 

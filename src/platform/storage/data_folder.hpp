@@ -28,12 +28,15 @@ class DataFolder {
   std::optional<std::string> Read(std::string_view name, const Check& isReadable = {});
   // A failure is logged.
   bool Write(std::string_view name, std::string_view bytes);
+  // From a write that failed until one succeeds: the device is not keeping what the game stores.
+  bool Failing() const { return failing_; }
 
  private:
   bool Allows(Step step) const { return !failsAt || !failsAt(step); }
   bool WriteThrough(const std::string& path, std::string_view bytes) const;
 
   std::string path_;
+  bool failing_ = false;
 };
 
 // The folder of the running game.

@@ -68,6 +68,7 @@ void BuildProgress(GameScene& game) {
   AddAdvertManager(game);
 
   BuildSaveNotice(game);
+  BuildStorageNotice(game);
   BuildShardDialog(game);
   BuildBattleSaving(game);
   BuildRewardOffer(game);

@@ -7,11 +7,12 @@ namespace pellumar {
 
 // After the battle, and before the menus.
 void BuildProgress(GameScene& game);
-// After the menus, so that the start-up notice lies over their pages.
+// After the menus, so that the start-up notice and the storage notice lie over their pages.
 void RaiseSaveNotice(GameScene& game);
 
 // Its parts.
 void BuildSaveNotice(GameScene& game);
+void BuildStorageNotice(GameScene& game);
 void BuildShardDialog(GameScene& game);
 void BuildBattleSaving(GameScene& game);
 void BuildRewardOffer(GameScene& game);

@@ -4,6 +4,7 @@
 #include "localisation/text_views.hpp"
 #include "progress/save_manager.hpp"
 #include "progress/save_notices.hpp"
+#include "progress/storage_notice.hpp"
 #include "scene/progress/choices.hpp"
 #include "scene/progress/progress.hpp"
 
@@ -14,6 +15,20 @@ using Cloud = CloudSavingTxtChanger;
 
 constexpr Caption kCloudSave{"CLOUD SAVE", "SIMPANAN CLOUD", "SIMPANAN AWAN",
                              "CLOUD SAVE", "JOGO NA NUVEM",  "CLOUD-SPIELSTAND"};
+
+// Where the device refuses to store, which no connection can mend.
+constexpr Caption kNotKeptHere{"Your progress can't be kept on this device.",
+                               "Progresmu tidak bisa disimpan di perangkat ini.",
+                               "Kemajuan anda tidak dapat disimpan pada peranti ini.",
+                               "Hindi mase-save ang progreso mo sa device na ito.",
+                               "Seu progresso não pode ser salvo neste dispositivo.",
+                               "Dieses Gerät kann deinen Fortschritt nicht speichern."};
+constexpr Caption kNotSavedHere{"Your progress could not be saved on this device",
+                                "Progresmu gagal disimpan di perangkat ini",
+                                "Kemajuan anda gagal disimpan pada peranti ini",
+                                "Hindi na-save ang progreso mo sa device na ito",
+                                "Não foi possível salvar seu progresso neste dispositivo",
+                                "Dein Fortschritt konnte auf diesem Gerät nicht gespeichert werden"};
 
 Wording Words(TextFlag flag) { return Wording::Through<Cloud>(flag); }
 
@@ -89,8 +104,21 @@ void BuildSaveNotice(GameScene& game) {
   game.saveNotice = &notice;
 }
 
+// At the top, over the logo and the pages' titles, between the wallet and the advert button of the front page
+// even on a square screen.
+void BuildStorageNotice(GameScene& game) {
+  Object& overlay = AddGroup(game.menuCanvas.Owner(), "Storage notice");
+  auto& notice = overlay.Add<StorageNotice>();
+  notice._notice = &Hidden(AddPanel(overlay, At(anchor::kTop, {0, -14}, {680, 150})));
+  AddCloud(*notice._notice, At(anchor::kLeft, {48, 0}, {96, 96}), icon::kClose, palette::kRed);
+  AddLabel(*notice._notice, kNotKeptHere, type::kBody.Sized(36).Aligned(anchor::kLeft).Tinted(kWhite),
+           Inset(168, 22, 40, 22));
+  game.storageNotice = &notice;
+}
+
 void RaiseSaveNotice(GameScene& game) {
   game.saveNotice->Owner().MoveUnder(game.menuCanvas.Owner(), Keep::LocalPlacement);
+  game.storageNotice->Owner().MoveUnder(game.menuCanvas.Owner(), Keep::LocalPlacement);
 }
 
 Object& AddSavingLabel(Object& parent, Vec2 point, Vec2 offset) {
@@ -106,8 +134,9 @@ Object& AddRetrySavePage(GameScene& game, Object& parent, std::string retryName,
   const ModalDialog dialog = AddDialog(parent, "Retry save", kCloudSave, {1280, 700}, giveUp);
   Object& panel = dialog.panel;
   AddCloud(panel, At(anchor::kTop, {0, -84}, {150, 150}), icon::kClose, palette::kRed);
-  AddLabel(panel, Words(Cloud::_unable), type::kBody.Sized(48).Tinted(kWhite),
-           Across(anchor::kTop, -256, 140, 60));
+  AddLabel(panel, "", type::kBody.Sized(48).Tinted(kWhite), Across(anchor::kTop, -256, 140, 60))
+      .Owner()
+      .Add<SaveFailureView>(*game.saveManager, kNotSavedHere);
   AddSkipWarning(panel);
   AddChoices(game, AddGroup(panel, "Choices", ChoicesSpot()), {"CancelSave", Words(Cloud::_skipSave), giveUp},
              {std::move(retryName), Words(Cloud::_retry), std::move(retry), icon::kRetry});
