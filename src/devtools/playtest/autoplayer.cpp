@@ -7,7 +7,6 @@
 #include "minigames/defence/defence.hpp"
 #include "minigames/level_up/level_up.hpp"
 #include "minigames/special/player_special.hpp"
-#include "platform/ui/canvas.hpp"
 
 namespace pellumar {
 namespace {
@@ -67,18 +66,19 @@ bool Autoplayer::PlayUntil(Phase phase, float seconds) {
 }
 
 bool Autoplayer::PlayUntil(const std::function<bool()>& condition, float seconds) {
-  const double start = Time().realNow;
+  constexpr double kRounding = 1e-4;
+  const double start = Time().realNow, end = start + seconds - kRounding;
   bool met = false;
-  // The driver asks once between frames, which is when a player looks and moves.
-  playtest_.WaitUntil(
-      [&] {
-        Watch();
-        met = condition();
-        if (met || report_.result != FightResult::Running) return true;
-        Act();
-        return false;
-      },
-      seconds);
+  // A player looks and moves between frames. A move is made only where a frame follows to carry it, so that
+  // no tap is left over for whatever comes next, which may have changed the screen's shape meanwhile.
+  for (;;) {
+    Watch();
+    met = condition();
+    if (met || report_.result != FightResult::Running) break;
+    if (Time().realNow >= end || playtest_.GetEngine().HasQuit()) break;
+    Act();
+    playtest_.Frames();
+  }
   report_.seconds += static_cast<float>(Time().realNow - start);
   return met;
 }
@@ -184,9 +184,11 @@ bool Autoplayer::HasWaited(float seconds) const {
   return Time().now - waitingSince_ >= seconds - kRounding;
 }
 
+// Only where a finger meets that very button: one under a panel, as the pause panel, is out of reach.
 void Autoplayer::Tap(const Button& button) {
-  const Vec2 pixel = ScreenPosition(button.Owner());
-  playtest_.SendTap({pixel.x, static_cast<float>(ScreenSize().y) - pixel.y});
+  const std::optional<Vec2> spot = FindButton(button);
+  if (!spot) return;
+  playtest_.SendTap(*spot);
   waitingSince_ = Time().now;
   hesitation_ = dice_.Float(-0.5f, 0.5f) + dice_.Float(-0.5f, 0.5f);
 }

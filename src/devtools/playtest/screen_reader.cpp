@@ -44,6 +44,19 @@ std::optional<SeenText> ReadLabel(const UiElement& element) {
                   layout.clipped || !IsOnScreen(rect.min) || !IsOnScreen(rect.max), label};
 }
 
+template <class Predicate>
+std::optional<Vec2> FindButtonWhere(const Predicate& isIt) {
+  // Posing is the costly part, and needless while there is no such button.
+  if (const auto& unposed = CurrentUi(); std::none_of(unposed.begin(), unposed.end(), isIt)) return {};
+  Animator::PoseAll();
+  const std::vector<UiElement>& elements = CurrentUi();
+  for (const UiElement& element : elements) {
+    if (!isIt(element)) continue;
+    if (const auto spot = ReachableSpot(element, elements)) return spot;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool Screenful::HasText(std::string_view part) const {
@@ -73,16 +86,12 @@ std::vector<SeenButton> ReadButtons() {
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {
-  const auto isNamed = [name](const UiElement& element) { return element.component->Owner().Name() == name; };
-  // Posing is the costly part, and needless while there is no such button.
-  if (const auto& unposed = CurrentUi(); std::none_of(unposed.begin(), unposed.end(), isNamed)) return {};
-  Animator::PoseAll();
-  const std::vector<UiElement>& elements = CurrentUi();
-  for (const UiElement& element : elements) {
-    if (!isNamed(element)) continue;
-    if (const auto spot = ReachableSpot(element, elements)) return spot;
-  }
-  return std::nullopt;
+  return FindButtonWhere(
+      [name](const UiElement& element) { return element.component->Owner().Name() == name; });
+}
+
+std::optional<Vec2> FindButton(const Button& button) {
+  return FindButtonWhere([&button](const UiElement& element) { return element.component == &button; });
 }
 
 }  // namespace pellumar

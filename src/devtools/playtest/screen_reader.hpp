@@ -10,6 +10,7 @@
 
 namespace pellumar {
 
+class Button;
 class Label;
 
 struct SeenText {
@@ -38,5 +39,7 @@ std::vector<SeenButton> ReadButtons();
 
 // Where a finger could press the button of that name now.
 std::optional<Vec2> FindButton(std::string_view name);
+// Where a finger could press that button now: empty while it is hidden, locked or covered.
+std::optional<Vec2> FindButton(const Button& button);
 
 }  // namespace pellumar
