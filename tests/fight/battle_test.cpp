@@ -9,6 +9,7 @@
 #include "fight/hud/health_bars.hpp"
 #include "fight/registry.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/audio/sound.hpp"
 #include "platform/render/view.hpp"
 #include "scene/kit/panels.hpp"
 
@@ -17,6 +18,12 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+
+// A battle that is starting can be paused from the slam of the menu's gate on: the back key waits for the
+// doors to meet.
+bool CanBePaused(const GameScene& game) {
+  return game.gamecore->_backButton->IsShown() && game.menuGate->GateSound->IsPlaying();
+}
 
 TEST_F(BattleTest, AWinIsCreditedOnceAndStoredWithItsUnlock) {
   const int wallet = battle._jumlahSpin;
@@ -97,7 +104,7 @@ TEST_F(BattleTest, AMissionThatIsLeftAtOnceCanBeStartedAgain) {
     }
   };
   ASSERT_NO_FATAL_FAILURE(startMission());
-  ASSERT_TRUE(WaitUntil([this] { return battle._backButton->IsShown(); }));
+  ASSERT_TRUE(WaitUntil([this] { return CanBePaused(game); }));
   Back();
   ASSERT_TRUE(Press("ToFrontAgain", 1));
   ASSERT_NO_FATAL_FAILURE(startMission());
@@ -151,7 +158,7 @@ bool EnemyPlays(const GameScene& game, std::string_view state) {
 }
 
 constexpr Moment kMoments[]{
-    {"BeforeTheSetUp", [](const GameScene& game) { return game.gamecore->_backButton->IsShown(); }},
+    {"BeforeTheSetUp", CanBePaused},
     {"AsTheGateOpens", [](const GameScene& game) { return EnemyPlays(game, "Intro"); }},
     {"InADialogue", [](const GameScene& game) { return game.gamecore->_dialogueFolder->IsShown(); }},
     {"InTheHerosIntro", [](const GameScene& game) { return HeroPlays(game, "Intro"); }},

@@ -1,10 +1,14 @@
 #include <set>
 
 #include "fight/hud/effects_switch.hpp"
+#include "fight/hud/gate.hpp"
 #include "frontend/menu/quick_play.hpp"
 #include "frontend/menu_test.hpp"
+#include "frontend/shell/back_key.hpp"
 #include "frontend/unlocks/message_box.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/storage/preferences.hpp"
+#include "scene/kit/panels.hpp"
 
 namespace pellumar {
 namespace {
@@ -106,6 +110,45 @@ TEST_F(MainMenu, TheBackKeyTogglesTheQuitPanelInTheMenuAndThePauseInABattle) {
   EXPECT_TRUE(run->game.vfx->effectsObject->IsShown());
 
   ASSERT_TRUE(Press({"BackPressed", "ToFrontAgain", "ToCollectionMode"}));
+}
+
+// How far the left door of the menu's gate stands from its shut place, in doors' widths.
+float MenuGateOpenness(const GameScene& game) {
+  Animator::PoseAll();
+  return std::abs(game.menuGate->_gateAnimation[0]->NodeMatrices()[0][3].x) / kGateDoorSize.x;
+}
+
+// Pressed from the frame of Play Now until the doors of the gate meet, the back key is held back as taps are:
+// it would open the quit panel over the gate, to be gone unanswered when the battle opens, or pause over the
+// front page a battle that has not begun. Once the battle is open, it pauses as ever.
+TEST_F(MainMenu, TheBackKeyWaitsForTheBattleWhileTheGateShutsAfterPlayNow) {
+  for (const int frames : {0, 1, 6, 15, 25, 40}) {
+    const std::string when = fmt::format("{} frames after Play Now", frames);
+    if (frames > 0) Restart();
+    const Object& quitPanel = *run->game.menuCanvas.Owner().GetBelow<EscapeButtonScript>()._escapeContainer;
+    const Object& pausePanel = *run->game.gamecore->_backButton->Get<BackButtonScript>()._pausedGameContainer;
+    const std::optional<Vec2> play = FindButton("QuickPlayNow");
+    ASSERT_TRUE(play);
+    run->SendTap(*play);
+    if (frames == 0) run->Send({InputEvent::Kind::BackKey});
+    run->Frames(std::max(frames, 1));
+    if (frames > 0) {
+      ASSERT_GT(MenuGateOpenness(run->game), 0.05f) << "the doors had met " << when;
+      run->Back();
+    }
+
+    bool quitShown = false;
+    const bool opened = run->WaitUntil([&] {
+      quitShown |= quitPanel.IsShown();
+      return FindButton("BackPressed").has_value();
+    });
+    EXPECT_FALSE(quitShown) << when;
+    EXPECT_FALSE(pausePanel.IsShown()) << when;
+    ASSERT_TRUE(opened) << when;
+    run->Back();
+    EXPECT_TRUE(Offers("ContinueGame")) << when;
+    EXPECT_EQ(Time().timeScale, 0) << when;
+  }
 }
 
 TEST_F(MainMenu, ADelayedMessageFollowsTheFirstWithoutAGap) {

@@ -11,6 +11,7 @@ namespace pellumar {
 void GateControllerScript::CloseGate() {
   StopSequences();  // an opening that is still running would end by taking the doors away
   BlockTouches(true);
+  HoldBackKey(true);
   Run(ClosingGateCoroutines());
 }
 
@@ -24,6 +25,7 @@ Sequence GateControllerScript::ClosingGateCoroutines() {
   PlayDoors("closeGate");
   co_await Seconds{0.5f};
   GateSound->Play();
+  HoldBackKey(false);  // the doors have met
   co_await Seconds{0.5f};
   if (_selectionPageShake) _selectionPageShake->Enable();
 }
@@ -50,6 +52,7 @@ Sequence GateControllerScript::DeactivateRaycast() {
 void GateControllerScript::HidingGate() {
   for (Image* door : _gateImage) door->Disable();
   BlockTouches(false);
+  HoldBackKey(false);
 }
 
 void GateControllerScript::DrawDoors() {

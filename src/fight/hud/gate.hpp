@@ -16,11 +16,14 @@ class GateControllerScript : public Component {
   std::array<Image*, 2> _gateImage{};
   std::array<Animator*, 2> _gateAnimation{};
   Image* touchCover = nullptr;               // clear, and over the whole screen, which moving doors are not
+  BackKeyCatcher* backKeyHold = nullptr;     // on the cover, taking the back key while the doors shut
   Component* _selectionPageShake = nullptr;  // may be unset
   SoundSource* GateSound = nullptr;
   SoundSource* GateSound_open = nullptr;
 
-  // Also ends a pause. Touches are blocked at once, since a second finger is quicker than the doors.
+  // Also ends a pause. Touches are blocked at once, since a second finger is quicker than the doors, and so
+  // is the back key until the doors meet: it would open the menu's quit panel, to go with the menu
+  // unanswered, or pause a battle that has not begun over the menu. Over the shut gate it pauses.
   void CloseGate();
   void OpenGate() { Run(OpenGateCoroutines()); }
   void HidingGate();
@@ -35,6 +38,7 @@ class GateControllerScript : public Component {
   Sequence DeactivateRaycast();
   void DrawDoors();
   void PlayDoors(std::string_view state);
+  void HoldBackKey(bool holding) { backKeyHold->SetEnabled(holding); }
 };
 
 // The scale at which two doors of `doorSize`, drawn meeting in the middle of a canvas and moved a door's

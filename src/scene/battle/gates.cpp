@@ -46,6 +46,7 @@ GateControllerScript& AddGate(Object& layer, std::string name) {
   Object& object = AddHiddenGroup(layer, std::move(name));
   GateControllerScript& gate = object.Add<GateControllerScript>();
   gate.touchCover = &AddSolid(object, Colour(0));
+  gate.backKeyHold = &gate.touchCover->Owner().AddDisabled<BackKeyCatcher>();
   // Where the doors stand shut, at a scale of 1.
   Object& doors = AddGroup(object, "Doors", Centred({2 * kGateDoorSize.x, kGateDoorSize.y}));
   doors.Add<GateImageScaler>().doorSize = kGateDoorSize;

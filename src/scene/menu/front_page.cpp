@@ -36,9 +36,11 @@ void AddQuickPlay(GameScene& game, Object& page) {
   quickPlay._text2ColorLoop->theText = &play.label;
   quickPlay._text2ColorLoop->textSecondColor = Rgb(0xfff3b0);
 
-  // Over the wallet as well.
+  // Over the wallet as well. It takes the back key too, which would open the quit panel over the shutting
+  // gate.
   Image& curtain = AddSolid(game.menuCanvas.Owner(), Colour(0), Centred({2560, 1800}));
   curtain.catchesTouches = true;
+  curtain.Owner().Add<BackKeyCatcher>();
   curtain.Owner().Add<FullScreenButtonScript>();
   quickPlay._blockingCurtain = &Hidden(curtain);
 }
