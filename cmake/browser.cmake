@@ -1,14 +1,27 @@
 # The browser build. A site is a folder of static files that any web server can host.
 set(page ${CMAKE_SOURCE_DIR}/src/app/page)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS assets/*)
-# Only the phone's home screen shows these, so the game's own files leave them out.
-set(home_screen_icons assets/ui/icon_192.png assets/ui/icon_512.png)
+include(cmake/site_files.cmake)
+# Each of the site's own files comes from the page's folder, or else from the game's pictures. Only the desktop's
+# window shows a home screen file, so the game's packed files leave them out.
+set(site_sources)
+set(home_screen_pictures)
+foreach(name ${site_page_files} ${site_home_screen_files})
+  if(EXISTS ${page}/${name})
+    list(APPEND site_sources ${page}/${name})
+  else()
+    list(APPEND site_sources ${CMAKE_SOURCE_DIR}/assets/ui/${name})
+    if(name IN_LIST site_home_screen_files)
+      list(APPEND home_screen_pictures assets/ui/${name})
+    endif()
+  endif()
+endforeach()
 # The game's files are packed one by one in the order of their names, since a folder's listing is in another order on
 # another file system.
 set(packed)
 foreach(file ${assets})
   cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE name)
-  if(NOT name IN_LIST home_screen_icons)
+  if(NOT name IN_LIST home_screen_pictures)
     list(APPEND packed "SHELL:--preload-file ${file}@/${name}")
   endif()
 endforeach()
@@ -33,8 +46,7 @@ function(add_site name)
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_SOURCE_DIR}/cmake/package_name.cmake)
 
   set(copies)
-  foreach(file ${page}/index.html ${page}/page.css ${page}/page.js ${page}/words.js ${page}/manifest.webmanifest
-               assets/ui/icon.png assets/ui/logo.png ${home_screen_icons})
+  foreach(file ${site_sources})
     cmake_path(GET file FILENAME copy)
     configure_file(${file} ${folder}/${copy} COPYONLY)
     list(APPEND copies ${folder}/${copy})
@@ -45,7 +57,8 @@ function(add_site name)
   add_custom_command(
     OUTPUT ${folder}/offline.js ${folder}/build.json
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${CMAKE_SOURCE_DIR}/cmake/offline.cmake
-    DEPENDS pellumar-${name} ${copies} ${page}/offline.js ${CMAKE_SOURCE_DIR}/cmake/offline.cmake)
+    DEPENDS pellumar-${name} ${copies} ${page}/offline.js ${CMAKE_SOURCE_DIR}/cmake/offline.cmake
+            ${CMAKE_SOURCE_DIR}/cmake/site_files.cmake)
   add_custom_target(${name} ALL DEPENDS ${folder}/offline.js)
 endfunction()
 

@@ -3,40 +3,34 @@
 // two builds.
 'use strict';
 
-// Each file of the site with the SHA-256 digest of its bytes, and the build's name, as the build wrote them. The
-// browser keeps caches for a host, not for a folder, and another copy of the game may be in another folder of the host.
-const FILES = @FILES@;
-const CACHE = `pellumar-@BUILD@ ${registration.scope}`;
+// The build's list of its files, as the build wrote it into build.json, which is kept with them.
+const BUILD = @LIST@;
+const FILES = {...BUILD.files, 'build.json': {bytes: @LIST_BYTES@, sha256: '@LIST_SHA256@'}};
+const CACHE = cacheOf(BUILD, registration.scope);
+// They are kept when they come whole, and a host that has lost one costs no offline start.
+const HOME_SCREEN = namesOf(BUILD, 'homeScreen');
 
 const [ROOM_TRIES, ROOM_WAIT_MS] = [45, 2000];
-
-const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
-
-// The files that only the home screen shows. They are kept when they come whole, and a host that has lost one costs no
-// offline start.
-const HOME_SCREEN = ['manifest.webmanifest', 'icon.png', 'icon_192.png', 'icon_512.png'];
 
 // A file is kept only as this build made it, never a file that a server has half copied over or a cache on the way
 // has held back. If a file that the game needs fails, this worker is dropped, and the build that is kept goes on. What
 // the page of a first start has downloaded already waits in this build's cache, and is checked like the rest.
 async function keepAll() {
-  const isOfBuild = async (body, digest) => hex(await crypto.subtle.digest('SHA-256', body)) === digest;
-  const fetchOne = async ([name, digest]) => {
-    const brought = await caches.match(name, {cacheName: CACHE});
-    const broughtBody = await brought?.arrayBuffer();
-    if (broughtBody && (await isOfBuild(broughtBody, digest)))
-      return {name, body: broughtBody, type: brought.headers.get('content-type'), kept: true};
-    try {
-      const response = await fetch(name, {cache: 'no-cache'});
-      const body = await response.arrayBuffer();
-      if (!response.ok || !(await isOfBuild(body, digest))) throw new Error(`${name} differs`);
-      return {name, body, type: response.headers.get('content-type'), kept: false};
-    } catch (error) {
-      if (HOME_SCREEN.includes(name)) return null;
-      throw error;
-    }
+  const build = {files: FILES};
+  const keptIn = async (cacheName, name) => {
+    const kept = await caches.match(name, {cacheName});
+    const body = await kept?.arrayBuffer();
+    return body && (await isOfBuild(build, name, body)) ? {body, type: kept.headers.get('content-type')} : null;
   };
-  const files = (await Promise.all(Object.entries(FILES).map(fetchOne))).filter(Boolean);
+  const fetchOne = async (name) => {
+    const brought = await keptIn(CACHE, name);
+    if (brought) return {name, ...brought, kept: true};
+    const fetched = await fetchOfBuild(build, name, name, {cache: 'no-cache'}).catch(() => null);
+    if (fetched) return {name, ...fetched, kept: false};
+    if (HOME_SCREEN.includes(name)) return null;
+    throw new Error(`${name} differs`);
+  };
+  const files = (await Promise.all(Object.keys(FILES).map(fetchOne))).filter(Boolean);
   try {
     await fill(files);
   } catch (error) {
@@ -82,7 +76,7 @@ async function fill(files) {
 // the caches of older workers, whose names gave no folder, are this copy's too, while another copy's, even one in a
 // folder inside this one, are left to it.
 async function isOlderBuild(name) {
-  if (!name.startsWith('pellumar-') || name === CACHE) return false;
+  if (!name.startsWith(KEPT_BUILD) || name === CACHE) return false;
   const [file] = await (await caches.open(name)).keys();
   return Boolean(file?.url.startsWith(registration.scope) && !file.url.slice(registration.scope.length).includes('/'));
 }

@@ -1,6 +1,8 @@
 // The page around the game: it downloads it, runs its frames, and passes on touches and the back gesture.
 'use strict';
 
+// The mark of the page's build, which the build writes into each of the page's own files.
+const PAGE = 'pellumar-page-0000000000000000';
 // As `InputEvent::Kind`.
 const Input = {touchDown: 0, touchUp: 1, touchCancel: 2, backKey: 3};
 const DATA_FOLDER = '/data';
@@ -47,12 +49,14 @@ async function stopForDownload(error) {
 const failure = (reason) => Object.assign(new Error(reason), {reason});
 // A download that nothing has come of for this long has stopped, as on a phone whose signal has faded.
 const STALL_MS = 10000;
+// What the page hands the game, of the files of the build's list that are the game's.
+const GAME = {script: 'pellumar.js', binary: 'pellumar.wasm', data: 'pellumar.data'};
 
-// The build's list of its files, with the size and digest of each, is asked for again at each start, and the game's
-// files by that build's name: so no cache on the way, however long it keeps files, can pair two builds. Each file is
-// checked against the list, and the bar counts the bytes that have come against the build's own sizes, since a host
-// that compresses gives other lengths, or none.
-async function download(names) {
+// The build's list of its files, with the role, size and digest of each, is asked for again at each start, and the
+// game's files by that build's name: so no cache on the way, however long it keeps files, can pair two builds. Each
+// file is checked against the list, and the bar counts the bytes that have come against the build's own sizes, since a
+// host that compresses gives other lengths, or none. Gives the game's files by their names.
+async function download() {
   const progress = Object.assign(element('progress'), {hidden: false, value: 0});
   const watch = new AbortController();
   let lastNews = performance.now();
@@ -70,28 +74,26 @@ async function download(names) {
       progress.value += brought.byteLength;
       return brought;
     }
-    const response = await fetch(`${name}?build=${build.build}`, {signal: watch.signal});
-    if (!response.ok) throw failure('incomplete');
-    const chunks = [];
-    for (const reader = response.body.getReader(); ; ) {
-      const {done, value} = await reader.read();
-      if (done) break;
-      chunks.push(value);
+    let counted = 0;
+    const onBytes = (length) => {
       news();
-      progress.value += value.length;
-    }
-    const body = await new Blob(chunks).arrayBuffer();
-    if (!(await isOfBuild(build, name, body))) throw failure('incomplete');
-    handOver(build, name, body, response.headers.get('content-type'));
-    return body;
+      progress.value += length - counted;
+      counted = length;
+    };
+    const fetched = await fetchOfBuild(build, name, `${name}?build=${build.build}`, {signal: watch.signal, onBytes});
+    if (!fetched) throw failure('incomplete');
+    handOver(build, name, fetched);
+    return fetched.body;
   };
 
   try {
     const build = await fetchBuild();
-    if (!names.every((name) => build.files?.[name])) throw failure('incomplete');
+    const names = build.files ? namesOf(build, 'game') : [];
+    if (!Object.values(GAME).every((name) => names.includes(name))) throw failure('incomplete');
     progress.max = names.reduce((sum, name) => sum + build.files[name].bytes, 0);
     news();
-    return await Promise.all(names.map((name) => fetchOne(build, name)));
+    const bodies = await Promise.all(names.map((name) => fetchOne(build, name)));
+    return Object.fromEntries(names.map((name, i) => [name, bodies[i]]));
   } catch (error) {
     // One file that fails ends the others' downloads too.
     if (!watch.signal.aborted) watch.abort(error);
@@ -99,14 +101,6 @@ async function download(names) {
   } finally {
     clearInterval(watchdog);
   }
-}
-
-const hex = (bytes) => Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
-
-// Only a secure page has digests; on plain http from another host the size has to do.
-async function isOfBuild(build, name, body) {
-  const {bytes, sha256} = build.files[name];
-  return body.byteLength === bytes && (!crypto.subtle || hex(await crypto.subtle.digest('SHA-256', body)) === sha256);
 }
 
 // Whether the host answers a plain request for the file at all, which even a frame without an origin may make.
@@ -185,18 +179,15 @@ workers?.addEventListener('message', (event) => event.data === 'kept build dropp
 const handsOver = Boolean(workers && !ownWorker && self.caches);
 const handedOver = [];
 
-// As the worker names it.
-const cacheName = (build) => `pellumar-${build.build} ${folder}`;
-
-function handOver(build, name, body, type) {
+function handOver(build, name, {body, type}) {
   if (!handsOver) return;
   const response = new Response(body, {headers: type ? {'Content-Type': type} : {}});
-  handedOver.push(caches.open(cacheName(build)).then((cache) => cache.put(name, response)).catch(() => {}));
+  handedOver.push(caches.open(cacheOf(build, folder)).then((cache) => cache.put(name, response)).catch(() => {}));
 }
 
 async function broughtBefore(build, name) {
   if (!handsOver) return null;
-  const brought = await caches.match(name, {cacheName: cacheName(build)}).catch(() => null);
+  const brought = await caches.match(name, {cacheName: cacheOf(build, folder)}).catch(() => null);
   const body = await brought?.arrayBuffer();
   return body && (await isOfBuild(build, name, body)) ? body : null;
 }
@@ -438,15 +429,19 @@ async function start() {
   }
   if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, {canStartAgain: false});
   if (await newerBuildTookOver().catch(() => false)) return location.reload();
-  let script, wasmBinary, assets;
+  let files;
   try {
-    [script, wasmBinary, assets] = await download(['pellumar.js', 'pellumar.wasm', 'pellumar.data']);
+    files = await download();
   } catch (error) {
     return stopForDownload(error);
   }
   try {
-    await loadScript(URL.createObjectURL(new Blob([script], {type: 'text/javascript'})));
-    game = await loadPellumar({wasmBinary, getPreloadedPackage: () => assets, onDataWritten: queueStore});
+    await loadScript(URL.createObjectURL(new Blob([files[GAME.script]], {type: 'text/javascript'})));
+    game = await loadPellumar({
+      wasmBinary: files[GAME.binary],
+      getPreloadedPackage: () => files[GAME.data],
+      onDataWritten: queueStore,
+    });
     loaded = true;
   } catch {
     return stop(words.crashed);

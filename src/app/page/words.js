@@ -1,6 +1,9 @@
 // What the page itself says, before or without the game, in the game's six languages.
 'use strict';
 
+// The mark of the page's build, as in each of the page's own files.
+const PAGE_OF_WORDS = 'pellumar-page-0000000000000000';
+
 const words = (() => {
   const tables = {
     en: {
