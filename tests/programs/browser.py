@@ -600,6 +600,31 @@ class PlayTest(BrowserTest):
         self.assertEqual(self.phone.evaluate("[self.scriptRebuilt || 0, self.wasmRebuilt]"), [1, 1])
         self.assertEqual(self.phone.errors, [])
 
+    def test_a_page_that_no_worker_serves_runs_the_game_of_its_own_build(self):
+        """Where no worker serves the page, as on plain http from another host or after a first visit that ended
+        before the game, the browser keeps the page's own files for a year, as the host says; then the host puts up a
+        new build."""
+        no_worker = "delete Navigator.prototype.serviceWorker"
+        for visit in ("without a worker", "that stalled"):
+            with self.subTest(visit):
+                folder = self.copy_of_site()
+                self.start(folder)
+                self.site.cache_control = "max-age=31536000, immutable"
+                if visit == "without a worker":
+                    self.phone.open(self.site.url, no_worker)
+                    self.wait_for_button("AcceptConsent")
+                else:
+                    self.site.stops_at = {"pellumar.data": 1_000_000}
+                    self.phone.open(self.site.url)
+                    self.phone.wait_for("the download to stop", lambda: self.site.stopped_at)
+                    self.phone.open("about:blank")
+                    self.site.resume()
+                rebuild(folder)
+                self.phone.open(self.site.url, no_worker if visit == "without a worker" else "")
+                self.wait_for_button("AcceptConsent")
+                self.assertEqual(self.rebuilt(), 2)
+                self.assertEqual(self.phone.errors, [])
+
     def test_a_kept_build_starts_at_once_on_a_network_that_stalls(self):
         folder = self.copy_of_site()
         self.start(folder)

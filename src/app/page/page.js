@@ -27,17 +27,18 @@ addEventListener('error', () => stop(words.crashed));
 // Ends the game with a message, so that the screen is never just black. Starting again cannot mend a
 // browser without WebGL 2, nor a frame that may not download the game, so those messages offer no button; the frame's
 // shows the game's own address instead.
-function stop(message, {canStartAgain = true, address = null} = {}) {
+function stop(message, {canStartAgain = true, address = null, again = () => location.reload()} = {}) {
   running = false;
   followVisibility();
   element('message').textContent = message;
   element('progress').hidden = true;
   element('cover').hidden = false;
-  Object.assign(element('again'), {hidden: !canStartAgain, textContent: words.again, onclick: () => location.reload()});
+  Object.assign(element('again'), {hidden: !canStartAgain, textContent: words.again, onclick: again});
   Object.assign(element('address'), {href: address ?? '', textContent: address ?? '', hidden: !address});
 }
 
 async function stopForDownload(error) {
+  if (error?.reason === 'otherPage') return startAfresh(error.build);
   const reason = await whyNotDownloaded(error);
   if (reason !== 'inFrame') return stop(words[reason]);
   stop(words.inFrame, {canStartAgain: false, address: folder});
@@ -88,6 +89,7 @@ async function download() {
 
   try {
     const build = await fetchBuild();
+    if (!ownWorker && !isPageOf(build)) throw Object.assign(failure('otherPage'), {build});
     const names = build.files ? namesOf(build, 'game') : [];
     if (!Object.values(GAME).every((name) => names.includes(name))) throw failure('incomplete');
     progress.max = names.reduce((sum, name) => sum + build.files[name].bytes, 0);
@@ -101,6 +103,44 @@ async function download() {
   } finally {
     clearInterval(watchdog);
   }
+}
+
+// The page's own files
+
+// The mark of the page's build in each of its files, as the build wrote it. Where this copy's worker serves the page,
+// all of them come from the cache of one build, which also keeps the build's list. Elsewhere, as on plain http from
+// another host, in a frame without an origin, or at a first visit that ended before the game, the browser's cache may
+// hold any of them from a build before the host's own, for a year where the host says so.
+function isPageOf(build) {
+  const marks = [
+    document.querySelector('meta[name=page]')?.content,
+    getComputedStyle(document.documentElement).getPropertyValue('--page').replace(/['"\s]/g, ''),
+    typeof PAGE_OF_BUILDS === 'string' && PAGE_OF_BUILDS,
+    typeof PAGE_OF_WORDS === 'string' && PAGE_OF_WORDS,
+    PAGE,
+  ];
+  return marks.every((mark) => mark === build.page);
+}
+
+// The page asks for its own files again past the caches, which keeps them there in place of those of the build before,
+// and starts again at an address that none has held, once for each build that the host names. Its files still of two
+// builds, the host is in the middle of taking a new build, which a start again looks for afresh in the same way.
+const AFRESH = 'page';
+
+const fetchPageAfresh = (build) => {
+  const names = Object.keys(build.files).filter((name) => build.files[name].role === 'page' && name !== 'index.html');
+  const fetchOne = (name) => fetch(name, {cache: 'reload', signal: AbortSignal.timeout(STALL_MS)});
+  return Promise.all(names.map((name) => fetchOne(name).then((response) => response.arrayBuffer()).catch(() => {})));
+};
+
+async function startAfresh(build) {
+  const address = new URL(location.href);
+  if (address.searchParams.get(AFRESH) === build.page) {
+    return stop(words.incomplete, {again: () => fetchPageAfresh(build).then(() => location.reload())});
+  }
+  await fetchPageAfresh(build);
+  address.searchParams.set(AFRESH, build.page);
+  location.replace(address);
 }
 
 // Whether the host answers a plain request for the file at all, which even a frame without an origin may make.
