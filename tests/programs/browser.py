@@ -112,11 +112,12 @@ class BrowserTest(unittest.TestCase):
         return folder
 
 
-def rebuild(folder):
-    """Changes the page's script and the game's, as a new build does: each adds 1 to `self.rebuilt`, so that a start
-    that mixed two builds counts an odd number. The game's script also counts its own rebuilds in
-    `self.scriptRebuilt`, and its binary in custom sections named "rebuilt" (see COUNT_BINARY_REBUILDS)."""
-    for name in ("words.js", "pellumar.js"):
+def rebuild(folder, page=True):
+    """Changes the page's script and the game's, as a new build does, or with `page` False only the game's: each adds 1
+    to `self.rebuilt`, so that a start that mixed two builds counts an odd number. The game's script also counts its
+    own rebuilds in `self.scriptRebuilt`, and its binary in custom sections named "rebuilt" (see
+    COUNT_BINARY_REBUILDS)."""
+    for name in ("words.js", "pellumar.js") if page else ("pellumar.js",):
         with open(folder / name, "a", encoding="utf-8") as script:
             script.write("\nself.rebuilt = (self.rebuilt || 0) + 1;\n")
     with open(folder / "pellumar.js", "a", encoding="utf-8") as script:
@@ -124,6 +125,15 @@ def rebuild(folder):
     with open(folder / "pellumar.wasm", "ab") as binary:
         binary.write(b"\x00\x08\x07rebuilt")
     subprocess.run(["cmake", f"-DFOLDER={folder}", "-P", ROOT / "cmake" / "offline.cmake"], check=True)
+
+
+def upload(build, folder, before=None):
+    """Copies a build's files over the site's in the order of their names, as a host takes a new build file by file:
+    all of them, or those before the name `before`."""
+    for file in sorted(build.iterdir()):
+        if before and file.name >= before:
+            return
+        shutil.copyfile(file, folder / file.name)
 
 
 class PageTest(BrowserTest):
@@ -599,6 +609,48 @@ class PlayTest(BrowserTest):
         self.wait_for_button("AcceptConsent")
         self.assertEqual(self.phone.evaluate("[self.scriptRebuilt || 0, self.wasmRebuilt]"), [1, 1])
         self.assertEqual(self.phone.errors, [])
+
+    def wait_for_the_game(self):
+        """Until the game's front page, or the consent that comes before it at a first start."""
+        self.phone.wait_for("the game", lambda: {"AcceptConsent", "QuickPlayNow"} & self.look()["buttons"].keys())
+
+    def test_a_start_while_the_host_takes_a_new_build_plays_it_once_the_host_has_all(self):
+        """The host takes a new build file by file in the order of their names, so for a while its list is the new
+        build's while the game's script and binary, and the page's words where they changed, are the old ones, and it
+        says to keep each file for a year. A start in between says that the copy is incomplete; once the host has all
+        of it, Start again plays the new build, and so does every start after. Where a worker keeps the old build,
+        that one plays until the new one takes over."""
+        count = "[self.scriptRebuilt || 0, self.wasmRebuilt]"
+        for case, page, kept in (("the game's files", False, False), ("the page's files too", True, False),
+                                 ("a kept build", False, True)):
+            with self.subTest(case):
+                folder, new = self.copy_of_site(), self.copy_of_site()
+                rebuild(new, page)
+                self.start(folder)
+                self.site.cache_control = "max-age=31536000, immutable"
+                if kept:
+                    self.keep_a_first_start()
+                upload(new, folder, before="pellumar.js")
+                self.open_with_network(True, COUNT_BINARY_REBUILDS)
+                if kept:
+                    self.wait_for_button("QuickPlayNow")
+                    self.wait_until_settled()
+                    self.assertEqual(self.phone.evaluate(count), [0, 0])
+                else:
+                    self.wait_for_page_text("copy of the game on this site is incomplete")
+                    self.shot("during_an_upload" + "_with_the_page" * page)
+                upload(new, folder)
+                if not kept:
+                    self.press_on_page("again")
+                    self.wait_for_the_game()
+                    self.assertEqual(self.phone.evaluate(count), [1, 1])
+                for start in range(2):
+                    self.open_with_network(True, COUNT_BINARY_REBUILDS)
+                    self.wait_for_the_game()
+                    if self.phone.evaluate(count) == [1, 1]:
+                        break
+                self.assertEqual(self.phone.evaluate(count), [1, 1])
+                self.assertEqual(self.phone.errors, [])
 
     def test_a_page_that_no_worker_serves_runs_the_game_of_its_own_build(self):
         """Where no worker serves the page, as on plain http from another host or after a first visit that ended

@@ -47,5 +47,5 @@ async function fetchOfBuild(build, name, address, {cache = 'default', signal, on
     const body = await new Blob(chunks).arrayBuffer();
     return (await isOfBuild(build, name, body)) ? {body, type: response.headers.get('content-type')} : null;
   };
-  return once(address, cache);
+  return (await once(address, cache)) ?? (await once(unheard(address), 'reload'));
 }
