@@ -677,6 +677,37 @@ class PlayTest(BrowserTest):
                 self.assertEqual(self.rebuilt(), 2)
                 self.assertEqual(self.phone.errors, [])
 
+    def test_an_update_downloads_only_what_changed(self):
+        """A new build whose game data is as the kept build's takes it from there: an update moves about the size of
+        the files that changed, of the game alone or of the page too."""
+        folder = self.copy_of_site()
+        self.start(folder)
+        size = sum(file.stat().st_size for file in folder.iterdir())
+        self.keep_a_first_start()
+        for update, page in enumerate((False, True), 1):
+            with self.subTest("the page too" if page else "the game's script and binary"):
+                before = {file.name: file.read_bytes() for file in folder.iterdir()}
+                rebuild(folder, page)
+                changed = sum(file.stat().st_size for file in folder.iterdir()
+                              if file.read_bytes() != before[file.name])
+                self.site.sent.clear()
+                for start in range(2):
+                    self.open_with_network(True)
+                    self.wait_for_button("QuickPlayNow")
+                    if self.phone.evaluate("self.scriptRebuilt || 0") == update:
+                        break
+                self.assertEqual(self.phone.evaluate("self.scriptRebuilt || 0"), update)
+                self.wait_until_settled()
+                moved = self.site.sent["all"]
+                print(f"An update of {changed / 1e6:.2f} MB of changed files moved {moved / 1e6:.2f} MB, for a site "
+                      f"of {size / 1e6:.2f} MB.")
+                self.assertEqual(self.site.sent["pellumar.data"], 0)
+                self.assertLessEqual(moved, 1.1 * changed)
+                self.open_with_network(False)
+                self.wait_for_button("QuickPlayNow")
+                self.assertEqual(self.phone.evaluate("self.scriptRebuilt || 0"), update)
+        self.assertEqual(self.phone.errors, [])
+
     def test_a_kept_build_starts_at_once_on_a_network_that_stalls(self):
         folder = self.copy_of_site()
         self.start(folder)

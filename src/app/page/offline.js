@@ -14,7 +14,8 @@ const [ROOM_TRIES, ROOM_WAIT_MS] = [45, 2000];
 
 // A file is kept only as this build made it, never a file that a server has half copied over or a cache on the way
 // has held back. If a file that the game needs fails, this worker is dropped, and the build that is kept goes on. What
-// the page of a first start has downloaded already waits in this build's cache, and is checked like the rest.
+// the page of a first start has downloaded already waits in this build's cache, and what the kept build has of this
+// one in its own, and each is checked like the rest.
 async function keepAll() {
   const build = {files: FILES};
   const keptIn = async (cacheName, name) => {
@@ -22,9 +23,16 @@ async function keepAll() {
     const body = await kept?.arrayBuffer();
     return body && (await isOfBuild(build, name, body)) ? {body, type: kept.headers.get('content-type')} : null;
   };
+  const older = await olderBuilds();
   const fetchOne = async (name) => {
     const brought = await keptIn(CACHE, name);
     if (brought) return {name, ...brought, kept: true};
+    // An update downloads only what changed: a file that an older build of this copy keeps as this one has it is
+    // taken from there.
+    for (const cacheName of older) {
+      const same = await keptIn(cacheName, name);
+      if (same) return {name, ...same, kept: false};
+    }
     const fetched = await fetchOfBuild(build, name, name, {cache: 'no-cache'}).catch(() => null);
     if (fetched) return {name, ...fetched, kept: false};
     if (HOME_SCREEN.includes(name)) return null;
@@ -81,10 +89,14 @@ async function isOlderBuild(name) {
   return Boolean(file?.url.startsWith(registration.scope) && !file.url.slice(registration.scope.length).includes('/'));
 }
 
-async function dropOlderBuilds() {
+async function olderBuilds() {
   const names = await caches.keys();
   const older = await Promise.all(names.map(isOlderBuild));
-  await Promise.all(names.filter((_, i) => older[i]).map((name) => caches.delete(name)));
+  return names.filter((_, i) => older[i]);
+}
+
+async function dropOlderBuilds() {
+  await Promise.all((await olderBuilds()).map((name) => caches.delete(name)));
 }
 
 addEventListener('install', (event) => event.waitUntil(keepAll()));
