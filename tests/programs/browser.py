@@ -618,16 +618,20 @@ class PlayTest(BrowserTest):
         """The host takes a new build file by file in the order of their names, so for a while its list is the new
         build's while the game's script and binary, and the page's words where they changed, are the old ones, and it
         says to keep each file for a year. A start in between says that the copy is incomplete; once the host has all
-        of it, Start again plays the new build, and so does every start after. Where a worker keeps the old build,
-        that one plays until the new one takes over."""
+        of it, Start again plays the new build, and so does every start after, also behind a cache that keeps the
+        first answer for each path whatever its query. Where a worker keeps the old build, that one plays until the new
+        one takes over."""
         count = "[self.scriptRebuilt || 0, self.wasmRebuilt]"
-        for case, page, kept in (("the game's files", False, False), ("the page's files too", True, False),
-                                 ("a kept build", False, True)):
+        for case, page, kept, keyed_by_path in (("the game's files", False, False, False),
+                                                ("the page's files too", True, False, False),
+                                                ("behind a cache that keys by path", False, False, True),
+                                                ("a kept build", False, True, False)):
             with self.subTest(case):
                 folder, new = self.copy_of_site(), self.copy_of_site()
                 rebuild(new, page)
                 self.start(folder)
                 self.site.cache_control = "max-age=31536000, immutable"
+                self.site.keyed_by_path = {} if keyed_by_path else None
                 if kept:
                     self.keep_a_first_start()
                 upload(new, folder, before="pellumar.js")
@@ -780,12 +784,13 @@ class PlayTest(BrowserTest):
         self.wait_for_button("QuickPlayNow")
         self.assertEqual(self.phone.evaluate("self.rebuilt || 0"), 0)
 
-        # A rebuild that cannot be kept whole leaves the kept one running, and in place.
+        # A rebuild that cannot be kept whole leaves the kept one running, and in place. The game's data is as the kept
+        # build's, which the rebuild takes from there, so the file that is missing is one that changed.
         words = (folder / "words.js").read_bytes()
         for fault in ("a file is missing", "a file is half copied"):
             with self.subTest(fault):
                 if fault == "a file is missing":
-                    self.site.missing = {"pellumar.data"}
+                    self.site.missing = {"pellumar.wasm"}
                 else:
                     (folder / "words.js").write_bytes(words[:len(words) // 2])
                 self.open_with_network(True)

@@ -29,9 +29,10 @@ class Site(http.server.ThreadingHTTPServer):
 
     As hosts may: with `compress` "length" the files are sent gzipped, with the length of what is sent, and with
     "stream" gzipped without a length, as a stream that ends with the connection; `rate` holds all that is sent to
-    that many bytes a second, and `cache_control` is what the host says of keeping each answer. `sent` counts the
-    bytes of answers sent, in all and for each file by its name, and `sent_unpacked` the bytes of the files that they
-    hold."""
+    that many bytes a second, and `cache_control` is what the host says of keeping each answer. With `keyed_by_path`,
+    the host is behind a cache on the way that keeps the first answer for each file by its path alone, without the
+    query, until a request says not to take it from a cache. `sent` counts the bytes of answers sent, in all and for
+    each file by its name, and `sent_unpacked` the bytes of the files that they hold."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def do_GET(self):
@@ -65,13 +66,28 @@ class Site(http.server.ThreadingHTTPServer):
                             self.send_error(404)
                         return
                     file = self.name or "index.html"
-                    if server.compress:
+                    if server.keyed_by_path is not None:
+                        self.send_kept(address, folder / file)
+                    elif server.compress:
                         self.send_compressed(folder / file)
                     else:
                         self.directory, self.path = str(folder), "/" + file
                         super().do_GET()
                     return
             self.send_error(404)
+
+        def send_kept(self, address, file):
+            kept, fresh = self.server.keyed_by_path, ("no-cache", "max-age=0")
+            if address not in kept or any(word in self.headers.get("Cache-Control", "") for word in fresh):
+                if not file.is_file():
+                    self.send_error(404)
+                    return
+                kept[address] = file.read_bytes()
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(str(file)))
+            self.send_header("Content-Length", str(len(kept[address])))
+            self.end_headers()
+            self.send_pieces([(kept[address], len(kept[address]))])
 
         def send_compressed(self, file):
             if not file.is_file():
@@ -141,6 +157,7 @@ class Site(http.server.ThreadingHTTPServer):
         self.compress = None
         self.rate = None
         self.cache_control = "no-store"
+        self.keyed_by_path = None
         self.sent = collections.Counter()
         self.sent_unpacked = collections.Counter()
         self._sending = threading.Lock()
