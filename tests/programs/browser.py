@@ -440,6 +440,129 @@ class PlayTest(BrowserTest):
         self.assertGreaterEqual(self.look()["shards"], earned)
         self.assertEqual(self.phone.errors, [])
 
+    def slow_the_next_stores(self):
+        """Holds each store of the tab in front back by 2 s."""
+        self.phone.evaluate("var store = game.syncStorage;"
+                            "game.syncStorage = (load) => new Promise((wait) => setTimeout(wait, 2000)).then(() => "
+                            "store(load))")
+
+    def test_a_window_that_is_frozen_or_hangs_never_holds_the_game(self):
+        """A phone freezes a window in the background, and a window may hang: one that asks to play takes the game
+        from it within a few seconds, with all that it had stored. Once the other runs again, the store that it still
+        had to make is refused, since it would overwrite the save of the window that plays now, and it offers to play
+        there."""
+        hang = "setTimeout(() => { for (const end = performance.now() + 15000; performance.now() < end; ); })"
+        for stuck in ("frozen", "hung"):
+            with self.subTest(stuck):
+                self.start("probed-site")
+                first = self.phone.open(self.site.url)
+                self.press("AcceptConsent")
+                earned = self.earn()
+                second = self.phone.open(self.site.url, beside=True)
+                play_here = self.wait_for_its_turn()
+
+                self.phone.switch_to(first)
+                self.slow_the_next_stores()
+                self.earn()
+                if stuck == "frozen":
+                    self.phone.call("Page.setWebLifecycleState", state="frozen")
+                else:
+                    self.phone.evaluate(hang)
+                self.phone.switch_to(second)
+                pressed = time.monotonic()
+                self.phone.tap(play_here)
+                self.phone.wait_for("the game", lambda: self.phone.evaluate("element('cover').hidden"), seconds=30)
+                shown = time.monotonic() - pressed
+                self.wait_for_button("QuickPlayNow")
+                print(f"With the playing window {stuck}, the other showed the game {shown:.1f} s after Play here, and "
+                      f"its front page {time.monotonic() - pressed:.1f} s after.")
+                self.assertLess(shown, 8)
+                self.assertGreaterEqual(self.look()["shards"], earned)
+                self.earn()
+                earned = self.earn()
+
+                self.phone.switch_to(first)
+                if stuck == "frozen":
+                    self.phone.call("Page.setWebLifecycleState", state="active")
+                self.wait_for_its_turn()
+                self.shot(f"taken_from_{stuck}")
+                # The store that it held back comes 2 s after it runs again.
+                time.sleep(3)
+                self.phone.switch_to(second)
+                self.phone.call("Page.reload")
+                self.wait_for_button("QuickPlayNow")
+                self.assertGreaterEqual(self.look()["shards"], earned)
+                self.assertEqual(self.phone.errors, [])
+
+    def turn_states(self, tabs):
+        """What each tab offers, seen without putting it in front: the game, its button to play here, or neither."""
+        seen = {}
+        for tab in tabs:
+            self.phone.switch_to(tab, front=False)
+            seen[tab] = self.phone.evaluate("running ? 'game' : !element('again').hidden && "
+                                            "element('again').textContent === words.playHere ? 'button' : 'neither'")
+        return seen
+
+    def wait_for_one_to_play(self, tabs):
+        """Until one of the tabs plays; each of the others must then offer its button within 2 s. Gives back the one
+        that plays, in front at its front page."""
+        self.phone.wait_for("a window to play", lambda: "game" in self.turn_states(tabs).values())
+        changed = time.monotonic()
+        settled = ["button"] * (len(tabs) - 1) + ["game"]
+        self.phone.wait_for("the others' buttons", lambda: sorted(self.turn_states(tabs).values()) == settled,
+                            seconds=2)
+        print(f"Every other window offered its button {time.monotonic() - changed:.2f} s after the game changed hands.")
+        playing = next(tab for tab, state in self.turn_states(tabs).items() if state == "game")
+        self.phone.switch_to(playing)
+        self.wait_for_button("QuickPlayNow")
+        return playing
+
+    def test_no_press_of_play_here_is_lost(self):
+        """Of windows that press Play here at once, or one a second after another while the playing window stores,
+        one plays and the others offer their buttons again; and the window that gave way takes the game back when it
+        presses, not one behind it."""
+        self.start("probed-site")
+        first = self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        self.earn()
+        tabs = [first]
+        buttons = {}
+        for _ in range(2):
+            tabs.append(self.phone.open(self.site.url, beside=True))
+            buttons[tabs[-1]] = self.wait_for_its_turn()
+
+        def press(tab):
+            self.phone.switch_to(tab)
+            self.phone.tap(buttons[tab])
+
+        self.phone.switch_to(first)
+        self.slow_the_next_stores()
+        earned = self.earn()
+        press(tabs[1])
+        time.sleep(1)
+        press(tabs[2])
+        playing = self.wait_for_one_to_play(tabs)
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        earned = self.earn()
+
+        self.phone.switch_to(first)
+        buttons[first] = self.wait_for_its_turn()
+        press(first)
+        self.assertEqual(self.wait_for_one_to_play(tabs), first)
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        earned = self.earn()
+
+        others = [tab for tab in tabs if tab != first]
+        for tab in others:
+            self.phone.switch_to(tab)
+            buttons[tab] = self.wait_for_its_turn()
+        for tab in others:
+            press(tab)
+        self.shot("pressed_at_once")
+        self.assertIn(self.wait_for_one_to_play(tabs), others)
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        self.assertEqual(self.phone.errors, [])
+
     def test_it_plays_in_a_sandboxed_frame(self):
         """Where the frame may not reach the worker or storage, reading them throws: the game plays without them. The
         frame's origin is none, so the host must let any origin read the files, as many do."""

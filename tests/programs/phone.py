@@ -303,10 +303,11 @@ class Phone:
         self.call("Target.closeTarget", targetId=tab)
         del self._sessions[tab]
 
-    def switch_to(self, tab):
-        """Puts the tab in front, and sends it the calls from now on."""
+    def switch_to(self, tab, front=True):
+        """Sends the calls from now on to the tab, and puts it in front unless told otherwise."""
         self._tab = tab
-        self.call("Target.activateTarget", targetId=tab)
+        if front:
+            self.call("Target.activateTarget", targetId=tab)
 
     def hide(self):
         """Puts another tab in front, as a phone does with a page that goes into the background."""

@@ -245,8 +245,8 @@ let stored = Promise.resolve();
 let storeIsQueued = false;
 let storageWorks = true;
 
-function reportBlockedStorage() {
-  const notice = Object.assign(element('notice'), {textContent: words.noStorage, hidden: false});
+function report(message) {
+  const notice = Object.assign(element('notice'), {textContent: message, hidden: false});
   setTimeout(() => (notice.hidden = true), 10000);
 }
 
@@ -254,11 +254,17 @@ function reportBlockedStorage() {
 async function loadStorage() {
   try {
     game.mountStorage(DATA_FOLDER);
+    if (others) await game.takeStorage(me);
     await game.syncStorage(true);
   } catch {
     storageWorks = false;
-    reportBlockedStorage();
+    report(words.noStorage);
   }
+}
+
+function storeFailed(error) {
+  if (error?.turnTaken) return turnTaken();
+  report(words.noStorage);
 }
 
 // One transaction at a time, and one for all the writes of a frame.
@@ -269,7 +275,7 @@ function queueStore() {
     storeIsQueued = false;
     return game.syncStorage(false);
   };
-  stored = stored.then(store).catch(reportBlockedStorage);
+  stored = stored.then(store).catch(storeFailed);
 }
 
 // One window at a time
@@ -279,19 +285,38 @@ function queueStore() {
 // window that holds it plays. Another says so and offers to play there; asked, the one playing stores what it has,
 // stops and says the same, and only then lets go, and the one that asked loads the save.
 const TURN = `pellumar ${DATA_FOLDER}`;
-const ASK = 'play here';
+// A window that asks waits this long for the one playing to give way, and then takes the turn from it: a phone freezes
+// a window in the background, and a window may hang, and neither may hold the game. One that gives way says so each
+// second until it has stored what it has; it says so from a timer, which a frozen window does not run, though it may
+// still hear the others.
+const ANSWER_MS = 3000;
+const ASK_EVERY_MS = 1000;
 // Kept for the tab's next start: a window that gave way starts again from the save that the other wrote.
 const ASKS_AT_START = 'pellumar asks to play';
+// This window, in what the windows say to each other: `{took}` when one takes the turn, `{holds}` in answer to
+// `{ask, of}`, which asks the window named to give way, or any that holds the turn to say who it is, and `{storing}`
+// from one that gives way.
+const me = `${Date.now()} ${Math.random()}`;
+let others = null;
 let letGo = null;
 
-// True once this window holds the lock; false at once, with `ifAvailable`, if another window holds it.
+// True once this window holds the lock; false at once, with `ifAvailable`, if another window holds it, or once the
+// request is called off. A turn taken from this window ends its game.
 const takeTurn = (options) =>
   new Promise((resolve, reject) => {
+    let held = false;
     const hold = (lock) => {
       resolve(Boolean(lock));
-      if (lock) return new Promise((done) => (letGo = done));
+      if (!lock) return;
+      held = true;
+      others?.postMessage({took: me});
+      return new Promise((done) => (letGo = done));
     };
-    navigator.locks.request(TURN, options, hold).catch(reject);
+    navigator.locks.request(TURN, options, hold).catch((error) => {
+      if (held) turnTaken();
+      else if (error?.name === 'AbortError') resolve(false);
+      else reject(error);
+    });
   });
 
 function askedAtStart() {
@@ -316,11 +341,43 @@ function offerToPlayHere(play) {
   });
 }
 
+// Asks the window that plays to give way, and waits: true once this window has the turn, false once another window
+// has taken it first, as when two ask at once. One that does not answer has its turn taken.
+function askForTurn() {
+  return new Promise((resolve) => {
+    const queue = new AbortController();
+    const queued = takeTurn({signal: queue.signal});
+    let holder = null;
+    let heard = performance.now();
+    let timer;
+    let ended = false;
+    // A turn that came while this window was calling off its request is taken all the same.
+    const end = async (steal) => {
+      if (ended) return;
+      ended = true;
+      clearInterval(timer);
+      others.onmessage = null;
+      queue.abort();
+      resolve((await queued) || (steal && (await takeTurn({steal: true}))));
+    };
+    const ask = () => others.postMessage({ask: me, of: holder});
+    timer = setInterval(() => (performance.now() - heard < ANSWER_MS ? ask() : end(true)), ASK_EVERY_MS);
+    queued.then((took) => took && end(false));
+    others.onmessage = ({data}) => {
+      if (data.took && data.took !== me) return end(false);
+      if (data.storing && data.storing === holder) heard = performance.now();
+      if (!data.holds || holder) return;
+      holder = data.holds;
+      ask();
+    };
+    ask();
+  });
+}
+
 // Loads the save once this window has its turn: at once if no other window plays, or else once the player has asked to
 // play here (or did so before the page started again) and the other has let go.
 async function loadStorageInTurn() {
-  const asked = askedAtStart();
-  let others = null;
+  let asked = askedAtStart();
   let first;
   try {
     others = new BroadcastChannel(TURN);
@@ -329,17 +386,32 @@ async function loadStorageInTurn() {
     // Without locks, as on plain http from another host or in a frame without an origin, where storage is blocked
     // anyway, the window plays as if alone.
     others?.close();
+    others = null;
     return loadStorage();
   }
-  if (!first) {
+  while (!first) {
     if (!asked) await new Promise(offerToPlayHere);
-    others.postMessage(ASK);
-    await takeTurn({});
+    asked = false;
+    stop(words.elsewhere, {canStartAgain: false});
+    first = await askForTurn();
   }
   const loading = loadStorage();
   // Asked while it loads, the window first starts the game, which takes no task, and gives way after.
-  others.onmessage = ({data}) => data === ASK && loading.then(() => setTimeout(giveWay));
+  others.onmessage = ({data}) => {
+    if (!data.ask) return;
+    others.postMessage({holds: me});
+    if (data.of === me) loading.then(() => setTimeout(giveWay));
+  };
   await loading;
+}
+
+function offerToPlayAgain() {
+  offerToPlayHere(() => {
+    try {
+      sessionStorage.setItem(ASKS_AT_START, '');
+    } catch {}
+    location.reload();
+  });
 }
 
 // What is being stored is finished before the window lets go, and before it offers to start again, which would cut a
@@ -349,14 +421,24 @@ async function giveWay() {
   if (!release) return;
   letGo = null;
   stop(words.elsewhere, {canStartAgain: false});
+  const storing = () => others.postMessage({storing: me});
+  storing();
+  const beat = setInterval(storing, ASK_EVERY_MS);
   await stored;
-  offerToPlayHere(() => {
-    try {
-      sessionStorage.setItem(ASKS_AT_START, '');
-    } catch {}
-    location.reload();
-  });
+  clearInterval(beat);
+  offerToPlayAgain();
+  others.onmessage = null;
   release();
+}
+
+// Another window took the turn while this one was frozen or hung: whatever this one still had to store stays unstored,
+// and the save is the other's.
+function turnTaken() {
+  storageWorks = false;
+  if (!letGo) return;
+  letGo = null;
+  others.onmessage = null;
+  offerToPlayAgain();
 }
 
 // Input
