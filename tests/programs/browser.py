@@ -563,6 +563,19 @@ class PlayTest(BrowserTest):
         self.assertGreaterEqual(self.look()["shards"], earned)
         self.assertEqual(self.phone.errors, [])
 
+    def test_clearing_the_sites_data_while_it_plays_says_so(self):
+        self.start("probed-site")
+        self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        self.earn()
+        origin = "{0.scheme}://{0.netloc}".format(urlparse(self.site.url))
+        self.phone.call("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
+        self.earn()
+        self.wait_for_page_text("This site's data has been cleared: your progress will be lost when you leave.")
+        self.assertNotIn("blocks storage", self.phone.evaluate("document.body.innerText"))
+        self.shot("data_cleared")
+        self.assertEqual(self.phone.errors, [])
+
     def test_it_plays_in_a_sandboxed_frame(self):
         """Where the frame may not reach the worker or storage, reading them throws: the game plays without them. The
         frame's origin is none, so the host must let any origin read the files, as many do."""

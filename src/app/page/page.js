@@ -264,6 +264,12 @@ async function loadStorage() {
 
 function storeFailed(error) {
   if (error?.turnTaken) return turnTaken();
+  // The browser closes the database under the game when the site's data is cleared, and no store can reach it after:
+  // the save starts anew at the next start.
+  if (error?.name === 'InvalidStateError') {
+    storageWorks = false;
+    return report(words.cleared);
+  }
   report(words.noStorage);
 }
 
