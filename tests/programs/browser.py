@@ -558,9 +558,11 @@ class PlayTest(BrowserTest):
             buttons[tab] = self.wait_for_its_turn()
         for tab in others:
             press(tab)
-        self.shot("pressed_at_once")
-        self.assertIn(self.wait_for_one_to_play(tabs), others)
+        playing = self.wait_for_one_to_play(tabs)
+        self.assertIn(playing, others)
         self.assertGreaterEqual(self.look()["shards"], earned)
+        self.phone.switch_to(next(tab for tab in others if tab != playing))
+        self.shot("pressed_at_once")
         self.assertEqual(self.phone.errors, [])
 
     def test_clearing_the_sites_data_while_it_plays_says_so(self):
