@@ -814,9 +814,15 @@ class PlayTest(BrowserTest):
                     self.phone.open("about:blank")
                     self.site.resume()
                 rebuild(folder)
-                self.phone.open(self.site.url, no_worker if visit == "without a worker" else "")
-                self.wait_for_button("AcceptConsent")
-                self.assertEqual(self.rebuilt(), 2)
+                # The start that finds the page of another build starts again at an address of its own; the next start
+                # at the page's address finds the new page there.
+                for start in ("the first", "the next"):
+                    self.phone.open(self.site.url, no_worker if visit == "without a worker" else "")
+                    self.wait_for_button("AcceptConsent")
+                    self.assertEqual(self.rebuilt(), 2, start)
+                    self.assertEqual(self.phone.evaluate("location.href"), self.site.url, start)
+                opened = self.phone.evaluate("performance.getEntriesByType('navigation')[0].name")
+                self.assertEqual(opened, self.site.url, "the next start started again")
                 self.assertEqual(self.phone.errors, [])
 
     def test_an_update_downloads_only_what_changed(self):

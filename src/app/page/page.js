@@ -90,6 +90,7 @@ async function download() {
   try {
     const build = await fetchBuild();
     if (!ownWorker && !isPageOf(build)) throw Object.assign(failure('otherPage'), {build});
+    forgetAfresh();
     const names = build.files ? namesOf(build, 'game') : [];
     if (!Object.values(GAME).every((name) => names.includes(name))) throw failure('incomplete');
     progress.max = names.reduce((sum, name) => sum + build.files[name].bytes, 0);
@@ -127,11 +128,22 @@ function isPageOf(build) {
 // builds, the host is in the middle of taking a new build, which a start again looks for afresh in the same way.
 const AFRESH = 'page';
 
+// The page itself is asked for at the address that it was opened at, so that the next start there, as from the home
+// screen, finds the new one and need not start again.
 const fetchPageAfresh = (build) => {
   const names = Object.keys(build.files).filter((name) => build.files[name].role === 'page' && name !== 'index.html');
   const fetchOne = (name) => fetch(name, {cache: 'reload', signal: AbortSignal.timeout(STALL_MS)});
-  return Promise.all(names.map((name) => fetchOne(name).then((response) => response.arrayBuffer()).catch(() => {})));
+  const refresh = (name) => fetchOne(name).then((response) => response.arrayBuffer()).catch(() => {});
+  return Promise.all([location.pathname, ...names].map(refresh));
 };
+
+// Once the page is of the host's build, the address that it started again at is no longer needed.
+function forgetAfresh() {
+  const address = new URL(location.href);
+  if (!address.searchParams.has(AFRESH)) return;
+  address.searchParams.delete(AFRESH);
+  history.replaceState(history.state, '', address);
+}
 
 async function startAfresh(build) {
   const address = new URL(location.href);
