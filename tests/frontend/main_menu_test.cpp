@@ -1,4 +1,6 @@
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "fight/hud/effects_switch.hpp"
 #include "fight/hud/gate.hpp"
@@ -118,36 +120,57 @@ float MenuGateOpenness(const GameScene& game) {
   return std::abs(game.menuGate->_gateAnimation[0]->NodeMatrices()[0][3].x) / kGateDoorSize.x;
 }
 
-// Pressed from the frame of Play Now until the doors of the gate meet, the back key is held back as taps are:
-// it would open the quit panel over the gate, to be gone unanswered when the battle opens, or pause over the
-// front page a battle that has not begun. Once the battle is open, it pauses as ever.
-TEST_F(MainMenu, TheBackKeyWaitsForTheBattleWhileTheGateShutsAfterPlayNow) {
-  for (const int frames : {0, 1, 6, 15, 25, 40}) {
-    const std::string when = fmt::format("{} frames after Play Now", frames);
-    if (frames > 0) Restart();
-    const Object& quitPanel = *run->game.menuCanvas.Owner().GetBelow<EscapeButtonScript>()._escapeContainer;
-    const Object& pausePanel = *run->game.gamecore->_backButton->Get<BackButtonScript>()._pausedGameContainer;
-    const std::optional<Vec2> play = FindButton("QuickPlayNow");
-    ASSERT_TRUE(play);
-    run->SendTap(*play);
-    if (frames == 0) run->Send({InputEvent::Kind::BackKey});
-    run->Frames(std::max(frames, 1));
-    if (frames > 0) {
-      ASSERT_GT(MenuGateOpenness(run->game), 0.05f) << "the doors had met " << when;
-      run->Back();
-    }
+// A battle's start from the menus: the taps that lead to it, and the one that starts it.
+struct BattleStart {
+  const char* name;
+  std::vector<std::string> before;
+  std::string start;
+};
 
-    bool quitShown = false;
-    const bool opened = run->WaitUntil([&] {
-      quitShown |= quitPanel.IsShown();
-      return FindButton("BackPressed").has_value();
-    });
-    EXPECT_FALSE(quitShown) << when;
-    EXPECT_FALSE(pausePanel.IsShown()) << when;
-    ASSERT_TRUE(opened) << when;
-    run->Back();
-    EXPECT_TRUE(Offers("ContinueGame")) << when;
-    EXPECT_EQ(Time().timeScale, 0) << when;
+const BattleStart kBattleStarts[]{
+    {"Play Now", {}, "QuickPlayNow"},
+    {"the versus page's stage",
+     {"ToCharacterVSSelection", "GoToEnemySelect", "ToStageSelect"},
+     "ChooseStage:C"},
+    {"a mission's start", {"ToCollectionMode", "PickACharToOpen", "SendFightData:1-1"}, "ConfirmationButton"},
+};
+
+// Pressed from the frame of the start until the doors of the gate meet, the back key is held back as taps
+// are: it would open the quit panel over the gate, to be gone unanswered when the battle opens, or pause over
+// the menu a battle that has not begun. Once the battle is open, it pauses as ever.
+TEST_F(MainMenu, TheBackKeyWaitsForTheBattleWhileTheGateShuts) {
+  bool first = true;
+  for (const BattleStart& start : kBattleStarts) {
+    for (const int frames : {0, 1, 2, 3, 6, 15, 25, 40}) {
+      const std::string when = fmt::format("{} frames after {}", frames, start.name);
+      if (!std::exchange(first, false)) Restart();
+      const Object& quitPanel = *run->game.menuCanvas.Owner().GetBelow<EscapeButtonScript>()._escapeContainer;
+      const Object& pausePanel =
+          *run->game.gamecore->_backButton->Get<BackButtonScript>()._pausedGameContainer;
+      for (const std::string& button : start.before) ASSERT_TRUE(Press({button})) << when;
+      run->Wait(0.5f);
+      const std::optional<Vec2> button = FindButton(start.start);
+      ASSERT_TRUE(button) << when;
+      run->SendTap(*button);
+      if (frames == 0) run->Send({InputEvent::Kind::BackKey});
+      run->Frames(std::max(frames, 1));
+      if (frames > 0) {
+        if (MenuGateOpenness(run->game) < 0.05f) break;  // the doors have met
+        run->Back();
+      }
+
+      bool quitShown = false;
+      const bool opened = run->WaitUntil([&] {
+        quitShown |= quitPanel.IsShown();
+        return FindButton("BackPressed").has_value();
+      });
+      EXPECT_FALSE(quitShown) << when;
+      EXPECT_FALSE(pausePanel.IsShown()) << when;
+      ASSERT_TRUE(opened) << when;
+      run->Back();
+      EXPECT_TRUE(Offers("ContinueGame")) << when;
+      EXPECT_EQ(Time().timeScale, 0) << when;
+    }
   }
 }
 

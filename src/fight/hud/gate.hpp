@@ -28,6 +28,7 @@ class GateControllerScript : public Component {
   void OpenGate() { Run(OpenGateCoroutines()); }
   void HidingGate();
   void BlockTouches(bool blocking);
+  void HoldBackKey(bool holding) { backKeyHold->SetEnabled(holding); }
 
  private:
   void OnEnable() override { Run(DeactivateRaycast()); }
@@ -38,7 +39,6 @@ class GateControllerScript : public Component {
   Sequence DeactivateRaycast();
   void DrawDoors();
   void PlayDoors(std::string_view state);
-  void HoldBackKey(bool holding) { backKeyHold->SetEnabled(holding); }
 };
 
 // The scale at which two doors of `doorSize`, drawn meeting in the middle of a canvas and moved a door's

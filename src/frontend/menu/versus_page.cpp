@@ -82,7 +82,10 @@ void VsSelectionButton::ShowStages(bool shown) {
 }
 
 Sequence VsSelectionButton::StartFight(Stage stage) {
-  _newPoolManager->_gateControl->BlockTouches(true);  // or the pair could be changed while it is awaited
+  // Until the gate lets them go: a tap could change the pair while its spawn is awaited, and the back key
+  // would open the quit panel, to be gone unanswered when the battle opens.
+  _newPoolManager->_gateControl->BlockTouches(true);
+  _newPoolManager->_gateControl->HoldBackKey(true);
   // A pick asks for its spawn two frames after its tap.
   co_await EndOfFrame{};
   co_await EndOfFrame{};
