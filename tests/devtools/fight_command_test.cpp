@@ -82,6 +82,13 @@ TEST_P(FightCommand, LeavesNoTapForTheNextCommand) {
   }
   EXPECT_FALSE(run.GetEngine().HasQuit());
   EXPECT_LT(slices, 2000) << "the battle never ended";
+
+  // At the end screen it answers at once, and leaves Back to Menu alone.
+  watch.pressed.clear();
+  Do("fight perfect 1");
+  Do(fmt::format("resize {}x{}", shape.y, shape.x));
+  Do("wait 0.02");
+  EXPECT_THAT(watch.pressed, IsEmpty()) << "at the end screen";
 }
 
 // Under the pause panel, opened by the back key, the battle's buttons are out of reach: `fight` waits, and
@@ -116,6 +123,20 @@ TEST_P(FightCommand, PressesNothingUnderThePausePanel) {
   }
   EXPECT_THAT(paused, testing::IsSupersetOf({Phase::Attack, Phase::Block, Phase::Special}));
   EXPECT_NE(player.Report().result, FightResult::Running);
+}
+
+// Over the menus no battle runs, and what stands there is the player's to answer, as the consent form of a
+// first start: `fight` waits out its time and presses nothing.
+TEST(FightCommandOutsideABattle, PressesNothing) {
+  Playtest run(PlaytestOptions{});
+  ASSERT_TRUE(run.WaitUntil([] { return FindButton("AcceptConsent").has_value(); }, 30));
+  PressWatch watch(run.Root());
+  for (const char* skill : {"perfect", "average", "idle"}) {
+    EXPECT_EQ(RunCommand(run, fmt::format("fight {} 2", skill)),
+              R"({"ok":true,"result":"running","seconds":2.0,"phases":[]})");
+  }
+  EXPECT_THAT(watch.pressed, IsEmpty());
+  EXPECT_TRUE(FindButton("AcceptConsent"));
 }
 
 // 16:9, a folding phone opened, and its cover screen held sideways.

@@ -92,7 +92,9 @@ void Autoplayer::Watch() {
   }
 }
 
+// Over the menus, before a battle or after it, what stands in the way is the player's to answer.
 void Autoplayer::Act() {
+  if (!battle_.BattleUnderWay()) return;
   if (!phase_) return ClearTheWay();
   MiniGame& game = *MiniGameOf(battle_, *phase_);
   if (game.tutorialFolder && game.tutorialFolder->IsActive()) return ClearTheWay();
