@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "devtools/monkey/child_process.hpp"
 #include "devtools/playtest/temporary_folder.hpp"
@@ -100,18 +101,45 @@ TEST_F(FolderLockTest, ALockFileThatCannotBeOpenedKeepsTheGameOffAndIsNamed) {
   EXPECT_EQ(lock.Unopenable(), folder + "/.lock cannot be opened: Permission denied");
 }
 
-// Where no lock file can be made, the game's own files cannot be written either, so none is lost.
-TEST_F(FolderLockTest, AFolderThatCanOnlyBeReadHasNoLockFileAndPlays) {
+// A start as another user, as root, leaves a lock file that the player may still open and lock.
+TEST_F(FolderLockTest, ALockFileLeftByAnotherUsersStartStillLocks) {
+  LetOthersIn();
+  { const FolderLock theirs(folder); }
+  const AnotherUser player;
+  const FolderLock lock(folder);
+  EXPECT_FALSE(lock.InUse());
+  EXPECT_EQ(lock.Unopenable(), "");
+  EXPECT_TRUE(FolderLock(folder).InUse());
+}
+
+// Where no lock file can be made, the folder's own lock keeps a second game off, and goes on doing so once
+// the folder takes writes again: the game goes on trying to store.
+TEST_F(FolderLockTest, AFolderThatCanOnlyBeReadHasNoLockFileAndStillLocks) {
   using std::filesystem::perms;
   LetOthersIn();
   std::filesystem::create_directories(folder);
   std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
                                            perms::group_exec | perms::others_read | perms::others_exec);
-  const AnotherUser player;
+  std::optional<AnotherUser> player(std::in_place);
   const FolderLock lock(folder);
   EXPECT_FALSE(lock.InUse());
   EXPECT_EQ(lock.Unopenable(), "");
   EXPECT_FALSE(std::filesystem::exists(folder + "/.lock"));
+  EXPECT_TRUE(FolderLock(folder).InUse());
+  player.reset();
+  std::filesystem::permissions(folder, perms::all);
+  player.emplace();
+  EXPECT_TRUE(FolderLock(folder).InUse()) << "once the folder can be written";
+}
+
+// No game can hold a file through a link that leads nowhere, so the player plays, and alone.
+TEST_F(FolderLockTest, ALockThatLinksToNothingKeepsTheFolderToOneGame) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink(temporary.Path() + "/gone/lock", folder + "/.lock");
+  const FolderLock lock(folder);
+  EXPECT_FALSE(lock.InUse());
+  EXPECT_EQ(lock.Unopenable(), "");
+  EXPECT_TRUE(FolderLock(folder).InUse());
 }
 
 }  // namespace

@@ -125,12 +125,15 @@ xdotool windowfocus --sync "$message" key Return
 wait $shut && fail "a game whose lock cannot be opened quit as if it had played"
 [[ $(tail -n 1 "$scratch/shut.log") == *"$theirs/.lock cannot be opened: Permission denied" ]] ||
   fail "a game whose lock cannot be opened said: $(cat "$scratch/shut.log")"
-# A folder that can only be read holds no lock file, and nothing of any game's either: it plays.
+# A folder that can only be read holds no lock file: it plays, and its own lock keeps a second game off.
 rm "$theirs/.lock"
 chmod 555 "$theirs"
-answer=$(timeout 60 "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 0" 2>/dev/null) ||
-  fail "no start on a folder that can only be read"
-[[ $answer == '{"ok":true}' ]] || fail "a start on a folder that can only be read answered: $answer"
+hold "$theirs" "${player[@]}"
+refuses "$theirs is in use by another game that is running" \
+  "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 1"
+kill -KILL $holder
+wait $holder 2>/dev/null || true
+exec 3>&-
 
 mkdir "$scratch/game"
 cp -rL build/pellumar build/assets build/fonts "$scratch/game"

@@ -1,6 +1,6 @@
-// Keeps a second game off the player's data folder: the game that starts first holds a lock on a file in the
-// folder until it ends. The kernel ties the lock to the open file, so it goes with the process however that
-// ends, even when it is killed, and a file left behind says nothing.
+// Keeps a second game off the player's data folder: the game that starts first holds a lock on the folder and
+// on a file in it until it ends. The kernel ties each lock to the open file, so it goes with the process
+// however that ends, even when it is killed, and a file left behind says nothing.
 #pragma once
 
 #include <string>
@@ -9,8 +9,8 @@ namespace pellumar {
 
 class FolderLock {
  public:
-  // Makes the folder if need be. A folder that cannot hold the lock file is logged and counts as free:
-  // nothing could be stored in it either.
+  // Makes the folder if need be. A folder that cannot hold the lock file is logged, and held by its own
+  // lock alone.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -23,6 +23,7 @@ class FolderLock {
   const std::string& Unopenable() const { return unopenable_; }
 
  private:
+  int folder_ = -1;
   int file_ = -1;
   bool inUse_ = false;
   std::string unopenable_;
