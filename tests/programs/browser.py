@@ -451,7 +451,9 @@ class PlayTest(BrowserTest):
         from it within a few seconds, with all that it had stored. Once the other runs again, the store that it still
         had to make is refused, since it would overwrite the save of the window that plays now, and it offers to play
         there."""
-        hang = "setTimeout(() => { for (const end = performance.now() + 15000; performance.now() < end; ); })"
+        # Hangs until the host says otherwise, so that it ends only once the other window has stored what it earned.
+        hang = ("setTimeout(() => { const ask = new XMLHttpRequest(); do { ask.open('GET', '/hangs', false); "
+                "ask.send(); } while (ask.responseText === 'yes'); })")
         for stuck in ("frozen", "hung"):
             with self.subTest(stuck):
                 self.start("probed-site")
@@ -467,6 +469,7 @@ class PlayTest(BrowserTest):
                 if stuck == "frozen":
                     self.phone.call("Page.setWebLifecycleState", state="frozen")
                 else:
+                    self.site.pages["/hangs"] = "yes"
                     self.phone.evaluate(hang)
                 self.phone.switch_to(second)
                 pressed = time.monotonic()
@@ -484,6 +487,8 @@ class PlayTest(BrowserTest):
                 self.phone.switch_to(first)
                 if stuck == "frozen":
                     self.phone.call("Page.setWebLifecycleState", state="active")
+                else:
+                    self.site.pages["/hangs"] = "no"
                 self.wait_for_its_turn()
                 self.shot(f"taken_from_{stuck}")
                 # The store that it held back comes 2 s after it runs again.
