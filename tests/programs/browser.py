@@ -499,6 +499,40 @@ class PlayTest(BrowserTest):
                 self.assertGreaterEqual(self.look()["shards"], earned)
                 self.assertEqual(self.phone.errors, [])
 
+    def test_a_window_whose_turn_is_taken_while_it_loads_the_save_never_starts(self):
+        """A window that is frozen while it loads the save, once the other has given way to it, has its turn taken by
+        the next to ask: it wakes to offer its button in place of starting the game beside the one that plays."""
+        self.start("probed-site")
+        first = self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        earned = self.earn()
+        second = self.phone.open(self.site.url, beside=True)
+        play_here = self.wait_for_its_turn()
+        self.phone.evaluate("var load = game.syncStorage;"
+                            "game.syncStorage = (loads) => loads ? ((self.loadsSave = true), new Promise((wait) => "
+                            "setTimeout(wait, 3000)).then(() => load(true))) : load(false)")
+        self.phone.tap(play_here)
+        self.phone.wait_for("the load", lambda: self.phone.evaluate("self.loadsSave"))
+        self.phone.call("Page.setWebLifecycleState", state="frozen")
+
+        self.phone.switch_to(first)
+        self.phone.tap(self.wait_for_its_turn())
+        self.wait_for_button("QuickPlayNow")
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        earned = self.earn()
+
+        self.phone.switch_to(second)
+        self.phone.call("Page.setWebLifecycleState", state="active")
+        # Past the end of its load.
+        time.sleep(4)
+        self.assertFalse(self.phone.evaluate("running"))
+        self.phone.tap(self.wait_for_its_turn())
+        self.wait_for_button("QuickPlayNow")
+        self.assertGreaterEqual(self.look()["shards"], earned)
+        self.phone.switch_to(first)
+        self.wait_for_its_turn()
+        self.assertEqual(self.phone.errors, [])
+
     def turn_states(self, tabs):
         """What each tab offers, seen without putting it in front: the game, its button to play here, or neither."""
         seen = {}

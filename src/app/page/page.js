@@ -450,9 +450,12 @@ async function giveWay() {
 }
 
 // Another window took the turn while this one was frozen or hung: whatever this one still had to store stays unstored,
-// and the save is the other's.
+// and the save is the other's. One that was loading the save then never starts the game.
+let turnWasTaken = false;
+
 function turnTaken() {
   storageWorks = false;
+  turnWasTaken = true;
   if (!letGo) return;
   letGo = null;
   others.onmessage = null;
@@ -587,6 +590,7 @@ async function start() {
     return stop(words.crashed);
   }
   await loadStorageInTurn();
+  if (turnWasTaken) return;
   fitCanvas();
   game._StartGame();
   running = true;
