@@ -42,6 +42,19 @@ WebAssembly.instantiate = async (...args) => {
   return made;
 };"""
 
+# A window of the build before the one that tells the windows who plays, as a page of its own beside the game: it plays
+# with `play()` and asks to play with `ask()`, and gives way when asked in its words, which `self.gaveWay` counts.
+OLDER_WINDOW = """<!DOCTYPE html>
+<script>
+  const others = new BroadcastChannel('pellumar /data');
+  self.gaveWay = 0;
+  self.play = () => navigator.locks.request('pellumar /data', () => new Promise((letGo) => {
+    self.playing = true;
+    others.onmessage = ({data}) => data === 'play here' && (self.gaveWay++, (self.playing = false), letGo());
+  })).catch(() => (self.playing = false));
+  self.ask = () => (others.postMessage('play here'), self.play());
+</script>"""
+
 # A page of a game portal, or a link's preview, that shows the game in a frame that may run scripts and nothing more,
 # or not even that.
 PORTAL = """<!DOCTYPE html>
@@ -534,12 +547,14 @@ class PlayTest(BrowserTest):
         self.assertEqual(self.phone.errors, [])
 
     def turn_states(self, tabs):
-        """What each tab offers, seen without putting it in front: the game, its button to play here, or neither."""
+        """What each tab offers, seen without putting it in front: the game, its button to play here, or neither, as
+        while it starts again."""
         seen = {}
         for tab in tabs:
             self.phone.switch_to(tab, front=False)
             seen[tab] = self.phone.evaluate("running ? 'game' : !element('again').hidden && "
                                             "element('again').textContent === words.playHere ? 'button' : 'neither'")
+            seen[tab] = seen[tab] or "neither"
         return seen
 
     def wait_for_one_to_play(self, tabs):
@@ -602,6 +617,27 @@ class PlayTest(BrowserTest):
         self.assertGreaterEqual(self.look()["shards"], earned)
         self.phone.switch_to(next(tab for tab in others if tab != playing))
         self.shot("pressed_at_once")
+        self.assertEqual(self.phone.errors, [])
+
+    def test_a_window_of_the_build_before_takes_its_turn_with_this_one(self):
+        """The installed app may still run the build before while a tab runs this one: each gives way when the other
+        asks, and none has its turn taken, since the older one's stores would not check it."""
+        self.start("probed-site")
+        self.site.pages["/older.html"] = OLDER_WINDOW
+        older = self.phone.open(self.site.url + "older.html")
+        self.phone.wait_for("the older window", lambda: self.phone.evaluate("typeof play === 'function'"))
+        self.phone.evaluate("void play()")
+        self.phone.wait_for("the older window to play", lambda: self.phone.evaluate("self.playing"))
+        game = self.phone.open(self.site.url, beside=True)
+        self.phone.tap(self.wait_for_its_turn())
+        self.press("AcceptConsent")
+        self.phone.switch_to(older, front=False)
+        self.assertEqual(self.phone.evaluate("[self.gaveWay, self.playing]"), [1, False])
+
+        self.phone.evaluate("void ask()")
+        self.phone.wait_for("the older window to play", lambda: self.phone.evaluate("self.playing"), seconds=10)
+        self.phone.switch_to(game)
+        self.wait_for_its_turn()
         self.assertEqual(self.phone.errors, [])
 
     def test_clearing_the_sites_data_while_it_plays_says_so(self):

@@ -315,6 +315,9 @@ const ASKS_AT_START = 'pellumar asks to play';
 // `{ask, of}`, which asks the window named to give way, or any that holds the turn to say who it is, and `{storing}`
 // from one that gives way.
 const me = `${Date.now()} ${Math.random()}`;
+// What the windows of builds before these words said, and still say: it asks the window that plays to give way. A
+// window that has not yet taken an update, as the installed app left open, plays beside those of a newer build.
+const OLDER_ASK = 'play here';
 let others = null;
 let letGo = null;
 
@@ -379,7 +382,14 @@ function askForTurn() {
       resolve((await queued) || (steal && (await takeTurn({steal: true}))));
     };
     const ask = () => others.postMessage({ask: me, of: holder});
-    timer = setInterval(() => (performance.now() - heard < ANSWER_MS ? ask() : end(true)), ASK_EVERY_MS);
+    // A window that plays and says nothing of itself may be of an older build, which gives way when asked in its own
+    // words: with its store unchecked, a turn taken from it would let it write over the save.
+    const askAgain = () => {
+      if (performance.now() - heard >= ANSWER_MS) return end(true);
+      ask();
+      if (!holder) others.postMessage(OLDER_ASK);
+    };
+    timer = setInterval(askAgain, ASK_EVERY_MS);
     queued.then((took) => took && end(false));
     others.onmessage = ({data}) => {
       if (data.took && data.took !== me) return end(false);
@@ -415,10 +425,15 @@ async function loadStorageInTurn() {
   }
   const loading = loadStorage();
   // Asked while it loads, the window first starts the game, which takes no task, and gives way after.
+  // A window of this build asks in both words where it hears nothing, as from this one while it was frozen or hung;
+  // its turn has then been taken, and only the window of an older build asks in the older words alone.
+  let askedInTheseWords = -Infinity;
   others.onmessage = ({data}) => {
-    if (!data.ask) return;
+    if (data.ask) askedInTheseWords = performance.now();
+    const olderAsks = data === OLDER_ASK && performance.now() - askedInTheseWords > 2 * ANSWER_MS;
+    if (!data.ask && !olderAsks) return;
     others.postMessage({holds: me});
-    if (data.of === me) loading.then(() => setTimeout(giveWay));
+    if (data.of === me || olderAsks) loading.then(() => setTimeout(giveWay));
   };
   await loading;
 }
