@@ -1,9 +1,10 @@
 # Writes a site's list of its files, build.json, which the page reads first, and its service worker, which keeps them.
 # The list gives each file of the site its role, its size and the SHA-256 digest of its bytes, the build's name and the
-# mark of the page's build. The build's name is a digest of every file's and of the worker's own source, so a change to
-# any of them makes a new build and a new worker, and the same ones make the same. The page's mark is a digest of the
-# page's own files as they are without it, written into each of them, so that a page can tell its files from those of
-# another build.
+# mark of the page's build. The build's name is a digest of the list and of the worker's whole source as they are
+# without it, which hold the digest of every other file: so a change to any file, to a file's role or to the worker
+# makes a new build, with a new worker and a cache of its own, and the same ones make the same. The page's mark is a
+# digest of the page's own files as they are without it, written into each of them, so that a page can tell its files
+# from those of another build.
 #   cmake -DFOLDER=build/web/site -P cmake/offline.cmake
 cmake_minimum_required(VERSION 3.25)
 cmake_path(ABSOLUTE_PATH FOLDER)
@@ -47,8 +48,6 @@ endforeach()
 
 file(READ ${page_source}/offline.js worker)
 file(READ ${FOLDER}/builds.js shared)
-string(SHA256 digest "${worker}")
-set(listed "offline.js ${digest}\n")
 set(files)
 foreach(name ${names})
   file(SHA256 ${FOLDER}/${name} digest)
@@ -60,17 +59,24 @@ foreach(name ${names})
   else()
     set(role homeScreen)
   endif()
-  string(APPEND listed "${name} ${digest}\n")
   string(APPEND files ",\n    \"${name}\": {\"role\": \"${role}\", \"bytes\": ${size}, \"sha256\": \"${digest}\"}")
 endforeach()
-string(SHA256 BUILD "${listed}")
-string(SUBSTRING ${BUILD} 0 16 BUILD)
-
 string(SUBSTRING "${files}" 1 -1 files)
-set(LIST "{\n  \"build\": \"${BUILD}\",\n  \"page\": \"${page}\",\n  \"files\": {${files}\n  }\n}\n")
-file(WRITE ${FOLDER}/build.json "${LIST}")
-file(SHA256 ${FOLDER}/build.json LIST_SHA256)
-file(SIZE ${FOLDER}/build.json LIST_BYTES)
-# The worker reads the share of the page's files that it needs before its own source.
-string(CONFIGURE "${worker}" worker @ONLY)
-file(WRITE ${FOLDER}/offline.js "${shared}\n${worker}")
+
+# The list and the worker of the build of that name. The worker reads the share of the page's files that it needs
+# before its own source.
+function(build_named build)
+  set(LIST "{\n  \"build\": \"${build}\",\n  \"page\": \"${page}\",\n  \"files\": {${files}\n  }\n}\n")
+  string(SHA256 LIST_SHA256 "${LIST}")
+  string(LENGTH "${LIST}" LIST_BYTES)
+  string(CONFIGURE "${worker}" configured @ONLY)
+  set(list "${LIST}" PARENT_SCOPE)
+  set(offline "${shared}\n${configured}" PARENT_SCOPE)
+endfunction()
+
+build_named(0000000000000000)
+string(SHA256 BUILD "${list}${offline}")
+string(SUBSTRING ${BUILD} 0 16 BUILD)
+build_named(${BUILD})
+file(WRITE ${FOLDER}/build.json "${list}")
+file(WRITE ${FOLDER}/offline.js "${offline}")

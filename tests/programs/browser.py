@@ -2,6 +2,7 @@
 """Plays the browser build on an emulated touch phone. Screenshots are left in build/web/shots/."""
 
 import gzip
+import json
 import shutil
 import struct
 import subprocess
@@ -165,6 +166,39 @@ class PageTest(BrowserTest):
             with self.subTest(folder):
                 named = [file.name for file in (WEB / "site").iterdir() if bytes(folder) in file.read_bytes()]
                 self.assertEqual(named, [])
+
+    def test_anything_that_a_new_build_changes_gives_it_another_name(self):
+        """A build's name names the cache that keeps it: a new worker of the same name would write into the cache of
+        the build that plays. A change to a file, to a file's role or to the worker's source makes another name; the
+        same ones make the same name and the same worker."""
+        built = json.loads((WEB / "site" / "build.json").read_text())["build"]
+
+        def append(file, text):
+            with open(file, "a", encoding="utf-8") as changed:
+                changed.write(text)
+
+        def move_to_the_game(file):
+            roles = file.read_text().replace(" icon.png ", " ")
+            file.write_text(roles.replace("set(site_game_files ", "set(site_game_files icon.png "))
+
+        changes = {"nothing": None,
+                   "a file": lambda site, maker: append(site / "pellumar.js", "\n"),
+                   "a file's role": lambda site, maker: move_to_the_game(maker / "cmake" / "site_files.cmake"),
+                   "the worker's source": lambda site, maker: append(maker / "src/app/page/offline.js", "\n")}
+        for change, make in changes.items():
+            with self.subTest(change):
+                site, maker = self.copy_of_site("site"), Path(self.enterContext(tempfile.TemporaryDirectory()))
+                shutil.copytree(ROOT / "cmake", maker / "cmake")
+                shutil.copytree(ROOT / "src/app/page", maker / "src/app/page")
+                if make:
+                    make(site, maker)
+                subprocess.run(["cmake", f"-DFOLDER={site}", "-P", maker / "cmake" / "offline.cmake"], check=True)
+                name = json.loads((site / "build.json").read_text())["build"]
+                if make:
+                    self.assertNotEqual(name, built)
+                else:
+                    self.assertEqual(name, built)
+                    self.assertEqual((site / "offline.js").read_bytes(), (WEB / "site" / "offline.js").read_bytes())
 
     def test_it_is_an_app_for_the_home_screen(self):
         self.phone.open(self.site.url)
