@@ -87,7 +87,7 @@ class BrowserTest(unittest.TestCase):
     def press_on_page(self, part):
         """Taps the middle of a part of the page around the game."""
         middle = ("(({x, y, width, height}) => [x + width / 2, y + height / 2])"
-                  f"(element('{part}').getBoundingClientRect())")
+                  f"(document.getElementById('{part}').getBoundingClientRect())")
         self.phone.tap(self.phone.evaluate(middle))
 
     def wait_until_drawing(self):
@@ -901,6 +901,22 @@ class PlayTest(BrowserTest):
                     if self.phone.evaluate(count) == [1, 1]:
                         break
                 self.assertEqual(self.phone.evaluate(count), [1, 1])
+                self.assertEqual(self.phone.errors, [])
+
+    def test_start_again_takes_the_pages_own_files_afresh(self):
+        """A host that has lost one of the page's own files, as while it takes a new build, answers with a page of its
+        own, which it says to keep for a year. Once the host has the file again, Start again plays."""
+        for name in ("page.js", "words.js", "page.css"):
+            with self.subTest(name):
+                self.start("probed-site")
+                self.site.cache_control = "max-age=31536000, immutable"
+                self.site.missing, self.site.missing_page = {name}, True
+                self.phone.open(self.site.url)
+                self.wait_for_page_text("copy of the game on this site is incomplete")
+                self.site.missing = set()
+                self.phone.errors.clear()
+                self.press_on_page("again")
+                self.wait_for_the_game()
                 self.assertEqual(self.phone.errors, [])
 
     def test_a_page_that_no_worker_serves_runs_the_game_of_its_own_build(self):

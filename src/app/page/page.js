@@ -145,6 +145,15 @@ function forgetAfresh() {
   history.replaceState(history.state, '', address);
 }
 
+// Where the page's own files failed, a start again takes them afresh past the browser's cache, which may keep the host's
+// answer for one that it had lost, for a year where the host says so.
+const startAgainAfresh = () =>
+  fetch('build.json', {cache: 'no-cache', signal: AbortSignal.timeout(STALL_MS)})
+    .then((response) => response.json())
+    .then(fetchPageAfresh)
+    .catch(() => {})
+    .then(() => location.reload());
+
 async function startAfresh(build) {
   const address = new URL(location.href);
   if (address.searchParams.get(AFRESH) === build.page) {
@@ -583,7 +592,7 @@ async function start() {
   // page says what went wrong, alone.
   if (getComputedStyle(element('cover')).position !== 'fixed') {
     for (const part of [canvas, element('upright'), element('cover').querySelector('img')]) part.hidden = true;
-    return stop((await hostAnswers('page.css')) ? words.incomplete : words.noDownload);
+    return stop((await hostAnswers('page.css')) ? words.incomplete : words.noDownload, {again: startAgainAfresh});
   }
   if (!document.createElement('canvas').getContext('webgl2')) return stop(words.noWebGl, {canStartAgain: false});
   if (await newerBuildTookOver().catch(() => false)) return location.reload();
