@@ -462,6 +462,7 @@ async function giveWay() {
   const release = letGo;
   if (!release) return;
   letGo = null;
+  givingWay = true;
   stop(words.elsewhere, {canStartAgain: false});
   const storing = () => others.postMessage({storing: me});
   storing();
@@ -474,13 +475,15 @@ async function giveWay() {
 }
 
 // Another window took the turn while this one was frozen or hung: whatever this one still had to store stays unstored,
-// and the save is the other's. One that was loading the save then never starts the game.
+// and the save is the other's. One that was loading the save then never starts the game, and one that was giving way,
+// as when it was asked just before it froze, offers its button at once, since the store that it waits for is refused.
 let turnWasTaken = false;
+let givingWay = false;
 
 function turnTaken() {
   storageWorks = false;
   turnWasTaken = true;
-  if (!letGo) return;
+  if (!letGo && !givingWay) return;
   letGo = null;
   others.onmessage = null;
   offerToPlayAgain();
