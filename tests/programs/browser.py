@@ -431,6 +431,15 @@ class PlayTest(BrowserTest):
         self.assertFalse(self.phone.evaluate("running"))
         return button[1:3]
 
+    def open_beside_a_window_that_plays(self):
+        """A window that plays and has earned, and a second beside it that offers to play there. Gives back both tabs,
+        the shards earned, and where the second's button is."""
+        first = self.phone.open(self.site.url)
+        self.press("AcceptConsent")
+        earned = self.earn()
+        second = self.phone.open(self.site.url, beside=True)
+        return first, second, earned, self.wait_for_its_turn()
+
     def take_turn(self):
         """Until the game plays in this tab, taken from another tab where that one plays."""
         offered = "!running && !element('again').hidden && element('message').textContent === words.elsewhere"
@@ -447,11 +456,7 @@ class PlayTest(BrowserTest):
         """Every window of the game on a host keeps the same save, so a second tab plays only once the first has stored
         what it has and stopped, and each takes its turn back from the other."""
         self.start("probed-site")
-        first = self.phone.open(self.site.url)
-        self.press("AcceptConsent")
-        self.earn()
-        second = self.phone.open(self.site.url, beside=True)
-        play_here = self.wait_for_its_turn()
+        first, second, _, play_here = self.open_beside_a_window_that_plays()
         self.shot("another_window")
 
         # The first tab's last store is slow, and the second loads the save only once it is done.
@@ -504,11 +509,7 @@ class PlayTest(BrowserTest):
         for stuck in ("frozen", "hung"):
             with self.subTest(stuck):
                 self.start("probed-site")
-                first = self.phone.open(self.site.url)
-                self.press("AcceptConsent")
-                earned = self.earn()
-                second = self.phone.open(self.site.url, beside=True)
-                play_here = self.wait_for_its_turn()
+                first, second, earned, play_here = self.open_beside_a_window_that_plays()
 
                 self.phone.switch_to(first)
                 self.slow_the_next_stores()
@@ -550,11 +551,7 @@ class PlayTest(BrowserTest):
         """A window that is frozen while it loads the save, once the other has given way to it, has its turn taken by
         the next to ask: it wakes to offer its button in place of starting the game beside the one that plays."""
         self.start("probed-site")
-        first = self.phone.open(self.site.url)
-        self.press("AcceptConsent")
-        earned = self.earn()
-        second = self.phone.open(self.site.url, beside=True)
-        play_here = self.wait_for_its_turn()
+        first, second, earned, play_here = self.open_beside_a_window_that_plays()
         self.phone.evaluate("var load = game.syncStorage;"
                             "game.syncStorage = (loads) => loads ? ((self.loadsSave = true), new Promise((wait) => "
                             "setTimeout(wait, 3000)).then(() => load(true))) : load(false)")

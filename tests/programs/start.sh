@@ -58,6 +58,16 @@ hold() {
   [[ $(cat "$scratch/answers") == '{"ok":true}' ]] || fail "the first game did not play on $1"
 }
 
+# holds_off_a_second FOLDER [AS...]: while one game plays on the folder, a second is refused; then the first is killed.
+holds_off_a_second() {
+  hold "$@"
+  refuses "$1 is in use by another game that is running" \
+    "${@:2}" build/pellumar-playtest --data "$1" <<<"wait 1"
+  kill -KILL $holder
+  wait $holder 2>/dev/null || true
+  exec 3>&-
+}
+
 # A message window of a game that refuses to start, once it shows. It names itself in a way that xdotool cannot
 # read.
 message_window() {
@@ -108,12 +118,7 @@ mkdir -p -m 755 "$theirs"
 touch "$theirs/.lock"
 chmod 444 "$theirs/.lock"
 # One that the player may read but not write still keeps a second game off.
-hold "$theirs" "${player[@]}"
-refuses "$theirs is in use by another game that is running" \
-  "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 1"
-kill -KILL $holder
-wait $holder 2>/dev/null || true
-exec 3>&-
+holds_off_a_second "$theirs" "${player[@]}"
 # One that cannot be opened keeps every game off, and is named.
 chmod 000 "$theirs/.lock"
 refuses "$theirs/.lock cannot be opened: Permission denied" \
@@ -128,12 +133,7 @@ wait $shut && fail "a game whose lock cannot be opened quit as if it had played"
 # A folder that can only be read holds no lock file: it plays, and its own lock keeps a second game off.
 rm "$theirs/.lock"
 chmod 555 "$theirs"
-hold "$theirs" "${player[@]}"
-refuses "$theirs is in use by another game that is running" \
-  "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 1"
-kill -KILL $holder
-wait $holder 2>/dev/null || true
-exec 3>&-
+holds_off_a_second "$theirs" "${player[@]}"
 
 mkdir "$scratch/game"
 cp -rL build/pellumar build/assets build/fonts "$scratch/game"
