@@ -20,6 +20,13 @@ async function isOfBuild(build, name, body) {
   return body.byteLength === bytes && (!crypto.subtle || hex(await crypto.subtle.digest('SHA-256', body)) === sha256);
 }
 
+// A file of the build as the cache of that name keeps it, checked: its body and type, or null.
+async function keptOfBuild(build, name, cacheName) {
+  const kept = await caches.match(name, {cacheName});
+  const body = await kept?.arrayBuffer();
+  return body && (await isOfBuild(build, name, body)) ? {body, type: kept.headers.get('content-type')} : null;
+}
+
 // An address that no cache, in the browser or on the way, can have kept an answer for.
 const unheard = (address) => `${address}${address.includes('?') ? '&' : '?'}fresh=${Date.now()}${Math.random()}`;
 

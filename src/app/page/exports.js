@@ -36,8 +36,8 @@ function store(resolve, reject) {
     IDBFS.getRemoteSet(storage, (error, remote) => {
       if (error) return reject(error);
       const time = (entry) => entry && entry.timestamp.getTime();
-      // Folders before the files in them, and files before the folders that held them.
-      const changed = Object.keys(local.entries).filter((path) => time(local.entries[path]) !== time(remote.entries[path]));
+      const isChanged = (path) => time(local.entries[path]) !== time(remote.entries[path]);
+      const changed = Object.keys(local.entries).filter(isChanged);
       const gone = Object.keys(remote.entries).filter((path) => !local.entries[path]);
       let writes;
       try {
@@ -50,6 +50,7 @@ function store(resolve, reject) {
       if (turn !== null) {
         files.get(TURN_RECORD).onsuccess = ({target}) => target.result === turn || ((taken = true), writes.abort());
       }
+      // Folders before the files in them, and files before the folders that held them.
       for (const path of changed.sort()) {
         IDBFS.loadLocalEntry(path, (error, entry) => (error ? writes.abort() : files.put(entry, path)));
       }

@@ -18,19 +18,14 @@ const [ROOM_TRIES, ROOM_WAIT_MS] = [45, 2000];
 // one in its own, and each is checked like the rest.
 async function keepAll() {
   const build = {files: FILES};
-  const keptIn = async (cacheName, name) => {
-    const kept = await caches.match(name, {cacheName});
-    const body = await kept?.arrayBuffer();
-    return body && (await isOfBuild(build, name, body)) ? {body, type: kept.headers.get('content-type')} : null;
-  };
   const older = await olderBuilds();
   const fetchOne = async (name) => {
-    const brought = await keptIn(CACHE, name);
+    const brought = await keptOfBuild(build, name, CACHE);
     if (brought) return {name, ...brought, kept: true};
     // An update downloads only what changed: a file that an older build of this copy keeps as this one has it is
     // taken from there.
     for (const cacheName of older) {
-      const same = await keptIn(cacheName, name);
+      const same = await keptOfBuild(build, name, cacheName);
       if (same) return {name, ...same, kept: false};
     }
     const fetched = await fetchOfBuild(build, name, name, {cache: 'no-cache'}).catch(() => null);

@@ -131,9 +131,11 @@ const AFRESH = 'page';
 // The page itself is asked for at the address that it was opened at, so that the next start there, as from the home
 // screen, finds the new one and need not start again.
 const fetchPageAfresh = (build) => {
-  const names = Object.keys(build.files).filter((name) => build.files[name].role === 'page' && name !== 'index.html');
-  const fetchOne = (name) => fetch(name, {cache: 'reload', signal: AbortSignal.timeout(STALL_MS)});
-  const refresh = (name) => fetchOne(name).then((response) => response.arrayBuffer()).catch(() => {});
+  const names = namesOf(build, 'page').filter((name) => name !== 'index.html');
+  const refresh = (name) =>
+    fetch(name, {cache: 'reload', signal: AbortSignal.timeout(STALL_MS)})
+      .then((response) => response.arrayBuffer())
+      .catch(() => {});
   return Promise.all([location.pathname, ...names].map(refresh));
 };
 
@@ -145,8 +147,8 @@ function forgetAfresh() {
   history.replaceState(history.state, '', address);
 }
 
-// Where the page's own files failed, a start again takes them afresh past the browser's cache, which may keep the host's
-// answer for one that it had lost, for a year where the host says so.
+// Where the page's own files failed, a start again takes them afresh past the browser's cache, which may keep the
+// host's answer for one that it had lost, for a year where the host says so.
 const startAgainAfresh = () =>
   fetch('build.json', {cache: 'no-cache', signal: AbortSignal.timeout(STALL_MS)})
     .then((response) => response.json())
@@ -248,9 +250,8 @@ function handOver(build, name, {body, type}) {
 
 async function broughtBefore(build, name) {
   if (!handsOver) return null;
-  const brought = await caches.match(name, {cacheName: cacheOf(build, folder)}).catch(() => null);
-  const body = await brought?.arrayBuffer();
-  return body && (await isOfBuild(build, name, body)) ? body : null;
+  const brought = await keptOfBuild(build, name, cacheOf(build, folder)).catch(() => null);
+  return brought?.body ?? null;
 }
 
 // There is no worker on plain http from another host, in a sandboxed frame, or where storage is blocked: the page goes
