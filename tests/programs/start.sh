@@ -79,6 +79,18 @@ message_window() {
   [[ $(xwininfo -id "$message") != *"Width: 1280"* ]] || fail "a game that cannot play opened its own window"
 }
 
+# desktop_refuses WHY DATA_HOME [AS...]: the desktop game shows a message window, and once it is answered ends with
+# the reason, as a game that could not play.
+desktop_refuses() {
+  "${@:3}" env XDG_DATA_HOME="$2" build/pellumar 2>"$scratch/refused.log" &
+  local game=$!
+  message_window
+  xdotool windowfocus --sync "$message" key Return
+  wait $game && fail "a game that cannot play quit as if it had played"
+  [[ $(tail -n 1 "$scratch/refused.log") == *"$1" ]] ||
+    fail "a game that cannot play said: $(cat "$scratch/refused.log")"
+}
+
 # One game at a time plays on a data folder. A second one says so and stores nothing, and a killed one leaves the
 # folder free for the next start at once.
 folder=$XDG_DATA_HOME/pellumar
@@ -86,13 +98,7 @@ hold "$folder"
 listing() { find "$folder" -printf '%P %s %T@\n' | sort; }
 before=$(listing)
 refuses "$folder is in use by another game that is running" build/pellumar-playtest --data "$folder" <<<"wait 1"
-build/pellumar 2>"$scratch/second.log" &
-second=$!
-message_window
-xdotool windowfocus --sync "$message" key Return
-wait $second && fail "a second game quit as if it had played"
-[[ $(tail -n 1 "$scratch/second.log") == *"$folder is in use by another game that is running" ]] ||
-  fail "a second game said: $(cat "$scratch/second.log")"
+desktop_refuses "$folder is in use by another game that is running" "$XDG_DATA_HOME"
 [[ $(listing) == "$before" ]] || fail "a second game changed the folder"
 
 kill -KILL $holder
@@ -123,13 +129,7 @@ holds_off_a_second "$theirs" "${player[@]}"
 chmod 000 "$theirs/.lock"
 refuses "$theirs/.lock cannot be opened: Permission denied" \
   "${player[@]}" build/pellumar-playtest --data "$theirs" <<<"wait 1"
-"${player[@]}" env XDG_DATA_HOME="$scratch/theirs" build/pellumar 2>"$scratch/shut.log" &
-shut=$!
-message_window
-xdotool windowfocus --sync "$message" key Return
-wait $shut && fail "a game whose lock cannot be opened quit as if it had played"
-[[ $(tail -n 1 "$scratch/shut.log") == *"$theirs/.lock cannot be opened: Permission denied" ]] ||
-  fail "a game whose lock cannot be opened said: $(cat "$scratch/shut.log")"
+desktop_refuses "$theirs/.lock cannot be opened: Permission denied" "$scratch/theirs" "${player[@]}"
 # A folder that can only be read holds no lock file: it plays, and its own lock keeps a second game off.
 rm "$theirs/.lock"
 chmod 555 "$theirs"
